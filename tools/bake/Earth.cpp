@@ -23,12 +23,14 @@ constexpr Knot<vec3> seaWater[] = {
 /// The sharp photograph stops 100 rows short of each pole; a coarser one fades in there.
 Picture ReadPhotograph(const Sources& sources) {
     constexpr int missingRows = 100;
+    constexpr float exposure = 0.945f; // Matches the two photographs' snow.
     const Picture sharp = sources.Colour("kstars/geomap.jpg");
     const Picture whole = sources.Colour("marble/data/maps/earth/bluemarble/bluemarble.jpg");
     return Generate(mapWidth, mapHeight, [&](int x, int y) {
         const float share = Ramp(missingRows + 2, missingRows + 40, float(std::min(y, mapHeight - 1 - y)));
         const vec3 colour = sharp.At(x, y - missingRows);
-        return share < 1 ? mix(whole.Sample((vec2(x, y) + 0.5f) / vec2(mapWidth, mapHeight)), colour, share) : colour;
+        if (share == 1) return colour;
+        return mix(whole.Sample((vec2(x, y) + 0.5f) / vec2(mapWidth, mapHeight)) * exposure, colour, share);
     });
 }
 
@@ -40,7 +42,9 @@ Picture LandColours(const Picture& photograph, const Field& land, const Field& n
     };
     const Field known = Generate(mapWidth, mapHeight, [&](int x, int y) {
         const float clean = Ramp(0.2f, 0.8f, land.At(x, y)) * Ramp(0.25f, 0, blueness(photograph.At(x, y)));
-        return std::max(clean, Ramp(0.93f, 0.99f, nearLand.At(x, y)));
+        // The sea's blue has run two texels inland. Those count for little, which is still all that an islet has.
+        const float inland = mix(0.01f, 1.f, Ramp(0.62f, 0.85f, nearLand.At(x, y)));
+        return std::max(clean * inland, Ramp(0.93f, 0.99f, nearLand.At(x, y)));
     });
     // Most lakes are all but black in the photograph.
     const auto tintLakes = [&](vec3 colour) {

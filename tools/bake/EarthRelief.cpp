@@ -78,8 +78,10 @@ Field ReadElevation(const Sources& sources, int width, int height) {
 }
 
 Field HeightMap(const Field& elevation, const Field& land) {
+    // The grid has blocks of equal height in the lowlands, which a flood would show as rectangles.
+    const Field rounded = Blur(elevation, 1.6f);
     const Field fromSeaLevel = Generate(land.width, land.height, [&](int x, int y) {
-        const float metres = elevation.At(x, y);
+        const float metres = mix(rounded.At(x, y), elevation.At(x, y), Ramp(100, 600, std::abs(elevation.At(x, y))));
         return land.At(x, y) > 0 ? std::max(metres, lowestLand) : std::max(-metres, shallowestSea);
     });
     // A shore that is steeper on one side would pull the filtered coast towards the texel grid, in stair steps.

@@ -17,12 +17,12 @@ struct Grade {
 
 constexpr Grade grades[] = {
     {"mercury", {0.53f, 0.50f, 0.47f}, 0.55f, 0.1f}, {"venus", {0.88f, 0.80f, 0.63f}, 1, 0.7f},
-    {"jupiter", {0.76f, 0.68f, 0.58f}, 1, 1.3f},     {"saturn", {0.81f, 0.73f, 0.56f}, 1.1f, 0.5f},
-    {"uranus", {0.64f, 0.80f, 0.84f}, 1, 0.6f},      {"neptune", {0.32f, 0.48f, 0.84f}, 1, 0.8f},
+    {"jupiter", {0.76f, 0.68f, 0.58f}, 1, 0.6f},     {"saturn", {0.81f, 0.73f, 0.56f}, 1.1f, 0.5f},
+    {"uranus", {0.64f, 0.80f, 0.84f}, 1, 0.6f},      {"neptune", {0.32f, 0.48f, 0.80f}, 0.8f, 0.3f},
     {"pluto", {0.70f, 0.61f, 0.52f}, 0.7f, 0.7f},
 };
 
-constexpr Grade marsGrade{"mars", {0.64f, 0.46f, 0.32f}, 1.35f, 0.5f};
+constexpr Grade marsGrade{"mars", {0.62f, 0.46f, 0.34f}, 1.35f, 0.28f};
 
 Picture Graded(const Sources& sources, const Grade& grade) {
     const Picture source = sources.Colour(fmt::format("openuniverse/textures/{}.jpg", grade.planet));

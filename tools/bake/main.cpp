@@ -9,8 +9,8 @@ namespace {
 
 void BakeAll(const Sources& sources, Output& output) {
     std::vector<std::future<void>> running;
-    for (const auto job :
-         {BakeEarth, BakeNightLights, BakeMars, BakeMoon, BakePlanets, BakeNoise, BakeStars, BakeCities, BakeFonts})
+    for (const auto job : {BakeEarth, BakeNightLights, BakeMars, BakeMarsRelief, BakeMoon, BakePlanets, BakeNoise,
+                           BakeStars, BakeCities, BakeFonts, BakeSoundEffects, BakeMusic})
         running.push_back(std::async(std::launch::async, job, std::cref(sources), std::ref(output)));
     for (auto& job : running) job.get();
     output.Commit();
