@@ -1,0 +1,27 @@
+#include "app/MainScene.h"
+
+#include "app/scene/SkyScene.h"
+
+namespace pelmora {
+
+// Components start and update in the order in which they are made here. An area connects itself to the earlier ones.
+void BuildMainScene() {
+    MainScene scene;
+
+    // What outlives a reset: the wallet, the audio and the ads.
+
+    // The planet and its surroundings.
+    BuildSky(scene);
+
+    // The interface.
+
+    // The Earth's own disasters.
+
+    // What comes from space.
+
+    // The weather, and Mars.
+
+    // What lies over everything else, and what must start last.
+}
+
+} // namespace pelmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+/// Its text names the file and the command that restores it.
+struct AssetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The game's read-only files: those written by hand in assets/, and those baked into build/assets/.
+struct Assets {
+    /// Both are found from where the program stands.
+    static std::filesystem::path SourceFolder();
+    static std::filesystem::path BakedFolder();
+
+    /// These throw `AssetError`.
+    static std::string ReadSource(std::string_view path);
+    static std::string ReadBaked(std::string_view path);
+    /// Checks every baked file against the manifest.
+    static void Verify();
+};
+
+} // namespace pelmora

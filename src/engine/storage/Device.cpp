@@ -1,0 +1,10 @@
+#include "engine/storage/Device.h"
+
+namespace pelmora {
+
+Device& Device::Get() {
+    static Device device;
+    return device;
+}
+
+} // namespace pelmora

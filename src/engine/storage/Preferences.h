@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+/// Small values that outlast a run. A key holds an integer or a text; reading it as the other gives the fallback.
+class Preferences {
+public:
+    /// Forgets everything and reads `file`. One that cannot be read is set aside, never overwritten.
+    /// With an empty path the values stay in memory.
+    static void Open(const std::filesystem::path& file);
+    /// Replaces the file atomically, and tells whether that worked. It also happens at a clean exit.
+    static bool Save();
+
+    static bool Has(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void Remove(std::string_view key);
+};
+
+} // namespace pelmora

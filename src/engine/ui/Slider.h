@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace pelmora {
+
+/// Horizontal. It moves the horizontal anchors of `fill` and `handle` within their parents.
+class Slider : public Cloneable<Slider, Control>, public DragHandler {
+public:
+    Ref<UiRect> fill;
+    Ref<UiRect> handle;
+    bool wholeNumbers = false;
+    Event<float> onValueChanged;
+
+    float Value() const { return value; }
+    float Min() const { return min; }
+    float Max() const { return max; }
+    /// Clamps the value, and raises the event when that changes it.
+    void SetRange(float newMin, float newMax);
+    void SetValue(float newValue);
+    void SetValueWithoutNotify(float newValue);
+    /// Where a finger must go to set that value.
+    Vector2 ScreenPointOf(float someValue) const;
+
+private:
+    float min = 0;
+    float max = 1;
+    float value = 0;
+};
+
+} // namespace pelmora
