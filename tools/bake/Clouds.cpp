@@ -68,8 +68,8 @@ float Grain(const Field& detail, vec3 place, float scale) {
 
 /// Cloudier on the equator and in the westerlies, clearer in the subtropics and over the great deserts.
 float Climate(vec3 place, float latitude) {
-    constexpr Knot<float> belts[] = {{0, 0.02f},  {6, 0.05f},  {20, -0.1f}, {32, -0.06f},
-                                     {48, 0.06f}, {64, 0.08f}, {85, -0.06f}};
+    constexpr Knot<float> belts[] = {{0, 0},      {6, 0.03f},  {20, -0.12f}, {32, -0.08f},
+                                     {48, 0.03f}, {64, 0.06f}, {85, -0.06f}};
     static const vec3 deserts[] = {Direction(23, 0), Direction(23, 24), Direction(26, 50), Direction(-25, 132),
                                    Direction(-24, 20)};
     float bias = Interpolate(belts, std::abs(latitude));
