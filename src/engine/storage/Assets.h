@@ -22,7 +22,9 @@ struct Assets {
     static std::string ReadSource(std::string_view path);
     static std::string ReadBaked(std::string_view path);
     /// Checks every baked file against the manifest.
-    static void Verify();
+    static void Verify(const std::filesystem::path& folder = BakedFolder());
+    /// For a baked file whose contents make no sense to its reader.
+    [[noreturn]] static void ThrowDamaged(std::string_view path);
 };
 
 } // namespace pelmora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+/// Nothing when the file is missing or cannot be read to its end.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Leaves either the old file or the whole new one, even if the power fails, and tells whether it is the new one.
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a damaged file to a name beside it that is still free, and returns that; nothing when it cannot be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
+} // namespace pelmora

@@ -1,0 +1,95 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/scene/Log.h"
+#include "engine/storage/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pelmora {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Store {
+    Json values = Json::object();
+    std::filesystem::path file;
+    bool changed = false; ///< Since the file was read or written.
+    bool blocked = false; ///< A damaged file could not be moved out of the way.
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+const Json* Find(std::string_view key) {
+    const Json& values = TheStore().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &*found;
+}
+
+void Set(std::string_view key, Json value) {
+    Json& stored = TheStore().values[key];
+    if (stored == value) return;
+    stored = std::move(value);
+    TheStore().changed = true;
+}
+
+} // namespace
+
+void Preferences::Open(const std::filesystem::path& file) {
+    Store& store = TheStore() = {.file = file};
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return;
+
+    Json values = Json::parse(ReadFile(file).value_or(""), nullptr, false);
+    if (values.is_object()) {
+        store.values = std::move(values);
+    } else if (const auto aside = SetAside(file)) {
+        Log::Warning("[Preferences] {} cannot be read, and was set aside as {}.", file.string(), aside->string());
+    } else {
+        Log::Warning("[Preferences] {} can be neither read nor set aside, so nothing will be saved.", file.string());
+        store.blocked = true;
+    }
+}
+
+bool Preferences::Save() {
+    Store& store = TheStore();
+    if (store.file.empty() || !store.changed) return true;
+    const std::string text = store.values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (store.blocked || !WriteFileAtomically(store.file, text)) {
+        Log::Warning("[Preferences] {} could not be written.", store.file.string());
+        return false;
+    }
+    store.changed = false;
+    return true;
+}
+
+bool Preferences::Has(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Json* value = Find(key);
+    return value && value->is_number_integer() && std::in_range<int>(value->get<std::int64_t>()) ? value->get<int>()
+                                                                                                 : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const Json* value = Find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+
+void Preferences::Remove(std::string_view key) {
+    TheStore().changed |= TheStore().values.erase(key) > 0;
+}
+
+} // namespace pelmora
