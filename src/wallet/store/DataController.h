@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "wallet/store/Bytes.h"
+#include "wallet/store/PersistentState.h"
+
+#include <filesystem>
+
+namespace pelmora {
+
+/// The wallet. A change is stored before it shows, and stored data that cannot be read is never written over.
+/// The `reason` of a transaction is for whoever reads the call: it is neither stored nor logged.
+class DataController : public Component {
+public:
+    static inline Ref<DataController> I;
+
+    std::string prefsKey = "Vantor.App.Persistent"; ///< Names both the file and its mirror in the preferences.
+    std::string appSalt; ///< The setting "wallet.appSalt" while empty. Changing it locks every existing wallet.
+    int initialCoins = 1000;
+    Event<int, int> OnCoinsChanged; ///< The old balance and the new.
+    Event<int> OnInsufficientCoins; ///< The cost that was refused.
+
+    /// False for good once loading has met stored data that it cannot read.
+    bool IsReady() const { return state.has_value(); }
+    const std::optional<PersistentState>& State() const { return state; }
+    int GetCoins() const { return state ? state->coins : 0; }
+    bool CanAfford(int cost) const { return state && state->coins >= cost; }
+    std::filesystem::path FilePath() const;
+
+    bool TrySpendCoins(int cost, std::string_view reason, bool autoSave = true);
+    /// Tells whether the coins were added and, with `autoSave`, stored.
+    bool EarnCoins(int amount, std::string_view reason, bool autoSave = true);
+    /// A negative number stands for the starting balance.
+    void ResetCoins(int coins, bool autoSave = true);
+    void Save();
+
+private:
+    void Awake() override;
+    void Load();
+    std::optional<PersistentState> ReadStored(bool fromFile);
+    bool Commit(const PersistentState& candidate);
+    bool ChangeBalance(int coins, bool autoSave);
+    const Bytes& Key();
+
+    std::optional<PersistentState> state;
+    Bytes encryptionKey; ///< Derived once, because that is slow on purpose.
+};
+
+} // namespace pelmora
