@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/MainScene.h"
+#include "app/ui/Widgets.h"
+
+// The rows of the side menu. The cyclone and Mars menus clone them and find their parts by name.
+namespace pelmora::widgets {
+
+enum class MenuTab { Outline, Climate, Disaster, Space };
+
+Node& MenuPage(const MainScene& scene, MenuTab tab);
+
+struct EntryText {
+    std::string name; ///< Of the node, such as "1.Meteorite".
+    std::string icon;
+    std::string key;
+    std::string unit; ///< Shown as it stands.
+};
+
+struct MenuRow {
+    Button& button;
+    Label& value;
+    Label& unit;
+};
+
+/// With the children Image, Text, NumberFrame/Text and KgText. Entries sort themselves by the number in their name, so
+/// the areas of the scene may add theirs in any order.
+MenuRow AddMenuRow(Node& page, const EntryText& text);
+
+/// x0.1, x0.5, x2 and x10.
+struct MultiplierRow {
+    Node& node;
+    std::array<Button*, 4> buttons;
+};
+
+MultiplierRow AddMultiplierRow(Node& page, std::string name);
+
+/// A slider between a minus and a plus, over a note on the left and a figure on the right.
+struct SliderRow {
+    Node& node;
+    Slider& slider;
+    Button& minus;
+    Button& plus;
+    Label& note; ///< "EarthText".
+    Label& figure; ///< "EarthMultiText".
+};
+
+SliderRow AddSliderRow(Node& page, std::string name, std::string noteKey);
+
+/// The button that starts a disaster.
+Button& AddAttackButton(Node& page, std::string name, std::string key, int cost);
+
+/// Lets the row open and close the nodes below it, one entry at a time. Any of the three may be null.
+void AddFolding(Button& row, Node* multipliers, Node* settings, Node* attack);
+
+} // namespace pelmora::widgets

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/MainScene.h"
+#include "app/ui/Widgets.h"
+
+// Children of the canvas that start hidden, and grow with their text.
+namespace pelmora::widgets {
+
+struct ConfirmPopup {
+    Node& node;
+    Label& title; ///< "Location".
+    Label& headline; ///< "LocationText", for code to fill.
+    Label& description; ///< "Description", for code to fill.
+    Button& yes;
+    Button& no;
+};
+
+/// The question before a launch. It stands low and clear of the menu, so that the target stays in view.
+ConfirmPopup AddConfirmPopup(Node& parent, std::string name, std::string titleKey, int cost);
+
+/// A titled column in the middle of the screen, which dims everything else and keeps presses from it.
+Node& AddDialog(Node& parent, std::string name, std::string titleKey, float width = 720);
+
+/// "NoBtn" and "YesBtn" along the bottom of a dialog. With a cost above 0, Yes shows it.
+struct Answers {
+    Button& yes;
+    Button& no;
+};
+
+Answers AddAnswers(Node& dialog, std::string yesKey, int cost = 0);
+
+/// A line of guidance under the top bar that takes no presses. It starts hidden; `row` counts lines down.
+Label& AddHint(Node& parent, std::string name, Color color = theme::text, int row = 0);
+
+} // namespace pelmora::widgets
