@@ -2,8 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/Device.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 
 namespace pelmora {
 
@@ -11,9 +14,11 @@ Engine::Engine() {
     Input::Reset();
     Screen::Resize(1280, 720);
     Preferences::Open({});
+    Localization::SetLocale(Device::Get().language);
 
     World& world = *ownWorld;
     world.OnFrameStart.Add(&world, Input::BeginFrame);
+    physics = std::make_unique<PhysicsWorld>(world);
 }
 
 Engine::~Engine() {

@@ -4,6 +4,8 @@
 
 namespace pelmora {
 
+class PhysicsWorld;
+
 /// A world with input, physics and the interface joined to its frame, and everything global fresh. It needs no window,
 /// so the game, the scenario player and the tests all run on one.
 class Engine {
@@ -15,6 +17,7 @@ public:
 
 private:
     std::unique_ptr<World> ownWorld = std::make_unique<World>();
+    std::unique_ptr<PhysicsWorld> physics;
 };
 
 } // namespace pelmora

@@ -11,6 +11,8 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 /// Stereo at 44.1 kHz.
 struct AudioClip {
+    static constexpr int framesPerSecond = 44100;
+
     std::vector<std::int16_t> samples;
 
     /// A baked "sounds/NAME.wav", read once and then shared. Throws `AssetError`.
@@ -28,6 +30,7 @@ public:
     void SetVolume(float value);
     /// From the beginning.
     void Play();
+    /// Also the one-shots.
     void Stop();
     bool IsPlaying() const;
     /// At `Volume()` times `scale`.
@@ -40,6 +43,7 @@ private:
     void OnDisable() override;
 
     float volume = 1;
+    double playsUntil = 0; ///< By the frame's real time, so that a run does not depend on the device.
 };
 
 } // namespace pelmora
