@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/environment/GameConfig.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/scene/Layers.h"
+#include "shell/input/InputHub.h"
+
+namespace pelmora {
+
+/// The main camera's rig: a yaw, a pitch and a distance round the Earth. A drag turns the view, or the Earth itself
+/// when it begins there; disasters borrow the view to track what falls. Angles are in degrees and distances in world
+/// units.
+class EarthOrCameraRotate : public Component {
+public:
+    // The first four are looked up when the scene leaves them unset.
+    Ref<InputHub> input;
+    Ref<FollowCamera> vcam;
+    Ref<Camera> rayCam;
+    Ref<GameConfig> config;
+    Ref<Node> earth; ///< What the view turns about now, and what a drag spins.
+    Ref<Node> mainOrbitTarget; ///< What it turns about outside the collision view; `earth` while unset.
+    LayerMask hitMask = Layers::all; ///< What a drag can begin on.
+    std::function<bool()> orbitDesigner; ///< True while the player aims a planet; the rig then ignores all input.
+
+    float camYaw = 0;
+    float camPitch = 20;
+    float pitchMin = -80, pitchMax = 80;
+    float distance = 2000;
+    float distMin = 1200, distMax = 4000;
+    float earthRotateSpeed = 1; ///< Degrees a rotate unit.
+    bool autoScaleWithRadius = true; ///< All distances grow with the planet.
+
+    // The view of a falling body widens while that comes from the safe to the approach distance of the Earth.
+    float meteorFollowDistance = 1000, approachDistance = 8000, safeDistance = 15000;
+    float moonDirectFollowDistance = 1000, moonDirectApproachDistance = 8000, moonDirectSafeDistance = 15000;
+
+    // The view of the spiralling Moon closes in while that comes from the approach to the split distance.
+    float moonOrbitViewDistance = 50000, moonMaxViewDistance = 80000;
+    float moonApproachDistance = 10000, moonSplitDistance = 2500;
+
+    Ref<Node> collisionOrbitTarget;
+    float collisionStartPitch = 25;
+    float collisionStartDistance = 0; ///< 0 takes most of `distMax`.
+
+    /// One body is tracked at a time, until it is stopped or destroyed.
+    void StartTracking(Node* newTarget);
+    void StartTrackingDirectMoon(Node* newMoon);
+    void StartTrackingOrbitMoon(Node* newMoon);
+    void StopTracking();
+    void StopTrackingMoon();
+    bool IsTracking() const { return tracking != Tracking::None; }
+
+    void EnterCollisionView();
+    void SetCollisionViewDistance(float targetDistance);
+    void ExitCollisionView();
+    bool InCollisionView() const { return inCollisionView; }
+
+    /// Ends all tracking and the collision view, and returns what brings them back. The follow target is the caller's.
+    std::function<void()> SuspendTrackingForPlanetView();
+
+    void OnRotate(Vector2 delta);
+    void OnZoom(float d);
+
+private:
+    enum class Tracking { None, Meteor, MoonDirect, MoonOrbit };
+
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    bool IsAiming() const { return orbitDesigner && orbitDesigner(); }
+    void FindRayCam();
+    bool IsOnEarth(Vector2 screenPoint);
+    bool Track(Tracking style, Node* body);
+    void Release(bool wasTracked);
+    void TurnAbout(Node& centre, float pitch, float newDistance);
+    void DropLostTarget();
+    void RescaleWithRadius();
+    void FrameTrackedBody();
+    void FrameDive(float gap, float follow, float approach, float safe);
+    void FrameSpiral(float gap);
+
+    Tracking tracking = Tracking::None;
+    Ref<Node> tracked;
+    bool inCollisionView = false;
+    bool draggingEarth = false;
+    float lastRadiusFactor = 1;
+};
+
+} // namespace pelmora
