@@ -3,6 +3,7 @@
 #include "engine/scene/Log.h"
 
 #include <SDL_clipboard.h>
+#include <SDL_error.h>
 
 namespace pelmora {
 
