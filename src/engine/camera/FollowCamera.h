@@ -19,6 +19,16 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Follow();
+    void Place(Vector3 focus, Vector3 arm);
+
+    Ref<Node> followed; ///< The target as of the last frame.
+    bool placed = false;
+    Vector3 shownFocus; ///< What the view was aimed at in the last frame, and from what offset.
+    Vector3 shownArm;
+    Vector3 glideFocus; ///< The same when the glide began.
+    Vector3 glideArm;
+    float glide = 1; ///< Its progress, in 0..1.
 };
 
 } // namespace pelmora

@@ -18,7 +18,10 @@ public:
     Ray ScreenPointToRay(Vector2 point) const;
     /// z is the distance in front of the camera, negative behind it.
     Vector3 WorldToScreen(Vector3 point) const;
+    /// How many world units the view is high at that distance.
+    float HeightAt(float distance) const;
     Matrix4 View() const;
+    /// Depth runs from 1 at the near plane to 0 at the far one, which keeps a float depth buffer precise throughout.
     Matrix4 Projection() const;
 
 private:

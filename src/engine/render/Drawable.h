@@ -32,6 +32,9 @@ public:
     /// Called only in frames that are drawn, so it must not change the game.
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
 
+    /// Asks every one that is active and enabled, in the order of making.
+    static DrawList DrawAll(const Camera& camera);
+
 protected:
     void OnAttached() override;
 };

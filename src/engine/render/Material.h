@@ -38,6 +38,8 @@ public:
     /// A keyword is a `#define` that picks a variant of the shader, so what it switches off costs nothing.
     void SetKeyword(std::string_view keyword, bool on);
     bool HasKeyword(std::string_view keyword) const;
+    /// Those that are on, sorted.
+    const std::vector<std::string>& Keywords() const { return keywords; }
 
 private:
     std::vector<std::string> keywords;

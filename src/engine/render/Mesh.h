@@ -32,6 +32,7 @@ public:
     void MarkChanged(Stream stream, std::size_t first = 0,
                      std::size_t count = std::numeric_limits<std::uint32_t>::max());
     /// These mark what they change.
+    void Clear(); ///< Keeps the memory, for a mesh that is built anew in every frame.
     void RecalculateNormals();
     void RecalculateTangents();
     void RecalculateBounds();

@@ -58,8 +58,11 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
+    void Emit(int count);
 
     bool emitting = false;
+    float emittedFor = 0; ///< Seconds since `Play`.
+    float owed = 0; ///< The part of a particle that the rate has not yet emitted.
     Mesh mesh;
 };
 

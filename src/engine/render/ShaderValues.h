@@ -9,7 +9,7 @@
 namespace pelmora {
 
 /// Values for a shader's uniforms, by name. A draw's own win over its material's, and those over the global ones;
-/// a uniform that none of them sets is zero, and such a texture is black.
+/// a uniform that none of them sets is zero, and such a texture is black, unless the shader has a default.
 class ShaderValues {
 public:
     /// A number reaches a `float` or an `int` uniform, and a vector or colour any `vec` uniform.
@@ -35,6 +35,8 @@ public:
     TexturePtr GetTexture(std::string_view name) const;
 
 private:
+    void Store(std::string_view name, Value value);
+
     std::vector<std::pair<std::string, Value>> values;
 };
 

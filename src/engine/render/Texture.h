@@ -5,8 +5,9 @@
 #include "engine/render/GpuSlot.h"
 #include "engine/storage/BakedFormats.h"
 
+#include <memory>
 #include <span>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace pelmora {
@@ -48,11 +49,14 @@ public:
     mutable GpuSlot gpu;
 
 private:
+    std::size_t OffsetOf(int x, int y) const;
+
     int width = 0;
     int height = 0;
     PixelFormat format = PixelFormat::Rgba8;
     std::uint32_t version = 1;
-    std::vector<std::byte> pixels;
+    std::string storage; ///< A whole file, when it was loaded: its rows are too large to copy out.
+    std::size_t firstByte = 0;
 };
 
 } // namespace pelmora
