@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Device.h"
 #include "engine/storage/Preferences.h"
@@ -24,6 +25,7 @@ Engine::Engine() {
 Engine::~Engine() {
     ownWorld.reset();
     Resources::Clear();
+    ShaderValues::Global() = {};
     Preferences::Save();
 }
 

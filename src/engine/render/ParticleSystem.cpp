@@ -31,7 +31,9 @@ void ParticleSystem::Emit(int count) {
     Random& random = Device::Get().random;
     const auto draw = [&random](FloatRange range) { return random.Range(range.min, range.max); };
     for (; count > 0 && std::ssize(particles) < maxParticles; --count) {
-        const Vector3 direction = WithinCone(random, shape == Shape::Sphere ? 180 : shape == Shape::Cone ? coneAngle : 0);
+        const Vector3 direction = WithinCone(random, shape == Shape::Sphere ? 180
+                                                     : shape == Shape::Cone ? coneAngle
+                                                                            : 0);
         const Vector3 outward = shape == Shape::Sphere ? direction : Vector3{direction.x, direction.y, 0}.Normalized();
         particles.push_back({.position = outward * (shapeRadius * std::sqrt(random.Value())),
                              .velocity = direction * draw(startSpeed),

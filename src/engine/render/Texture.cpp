@@ -20,8 +20,14 @@ struct Layout {
 
 Layout LayoutOf(PixelFormat format) {
     using enum Channel;
-    constexpr std::array<Layout, 8> layouts{
-        {{Byte, 0, 4}, {Byte, 0, 4}, {Byte, 0, 1}, {Byte, 0, 2}, {Word, 3, 1}, {Half, 0, 4}, {Half, 0, 1}, {Float, 0, 1}}};
+    constexpr std::array<Layout, 8> layouts{{{Byte, 0, 4},
+                                             {Byte, 0, 4},
+                                             {Byte, 0, 1},
+                                             {Byte, 0, 2},
+                                             {Word, 3, 1},
+                                             {Half, 0, 4},
+                                             {Half, 0, 1},
+                                             {Float, 0, 1}}};
     return layouts.at(static_cast<std::size_t>(format));
 }
 
@@ -56,7 +62,8 @@ void WriteChannel(Channel channel, std::byte* pixel, std::size_t index, float va
 }
 
 std::size_t Wrapped(int index, int size, Wrap wrap) {
-    if (index < 0 || index >= size) index = wrap == Wrap::Clamp ? Clamp(index, 0, size - 1) : (index % size + size) % size;
+    if (index < 0 || index >= size)
+        index = wrap == Wrap::Clamp ? Clamp(index, 0, size - 1) : (index % size + size) % size;
     return static_cast<std::size_t>(index);
 }
 
