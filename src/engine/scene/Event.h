@@ -47,6 +47,16 @@ public:
         for (const auto& listener : Listeners(listeners))
             if (listener->owner) listener->function(args...);
     }
+    /// Hands what a listener throws to `onFailure`, and goes on with the next.
+    void CallEach(const std::function<void(const std::exception&)>& onFailure, Args... args) const {
+        for (const auto& listener : Listeners(listeners)) {
+            try {
+                if (listener->owner) listener->function(args...);
+            } catch (const std::exception& failure) {
+                onFailure(failure);
+            }
+        }
+    }
 
 private:
     struct Listener {

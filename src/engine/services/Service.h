@@ -18,4 +18,12 @@ private:
     static inline Ref<Interface> provider;
 };
 
+/// Wraps a callback so that an answer that comes after `owner` is gone is dropped.
+template <class Callback>
+auto WhileAlive(Referable* owner, Callback callback) {
+    return [owner = Ref(owner), callback = std::move(callback)](const auto&... answer) {
+        if (owner) callback(answer...);
+    };
+}
+
 } // namespace pelmora

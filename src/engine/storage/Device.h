@@ -21,6 +21,7 @@ struct Device {
     Random random{1};
 
     bool isMobile = false;
+    bool isOnline = true; ///< Whether the ad and consent providers can be reached; the local ones always can.
     int processorCount = 8;
     int graphicsMemoryMb = 4000;
     int shaderLevel = 45;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/MainScene.h"
+
+namespace pelmora {
+
+/// The wallet and the audio, which outlive a reset: the copies that a reloaded scene makes remove themselves.
+void BuildServices(MainScene& scene);
+
+} // namespace pelmora
