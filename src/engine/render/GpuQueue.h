@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 
+#include <deque>
 #include <functional>
 
 namespace pelmora {
@@ -30,7 +31,7 @@ struct GpuQueue {
     ~GpuQueue() { current = nullptr; }
 
     std::vector<Job> jobs;
-    std::vector<std::weak_ptr<const Material>> newMaterials; ///< To be made ready before they are first seen.
+    std::deque<std::weak_ptr<const Material>> newMaterials; ///< To be made ready before they are first seen.
     std::function<std::vector<Color>(const Texture&)> read;
 };
 
