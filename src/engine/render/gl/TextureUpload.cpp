@@ -37,7 +37,8 @@ TextureUpload::TextureUpload(const Texture& texture) : hasMipmaps(texture.mipmap
                    FormatOf(texture.Format()).stored, texture.Width(), texture.Height());
 
     // Blending two levels would double the cost of every look-up on a software renderer.
-    const bool smooth = texture.Format() != PixelFormat::RFloat || epoxy_has_gl_extension("GL_OES_texture_float_linear");
+    const bool smooth =
+        texture.Format() != PixelFormat::RFloat || epoxy_has_gl_extension("GL_OES_texture_float_linear");
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth && hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
