@@ -8,17 +8,22 @@
 #include "engine/storage/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace pelmora {
 
 Engine::Engine() {
     Input::Reset();
+    Localization::SetLocale(Device::Get().language);
     Screen::Resize(1280, 720);
     Preferences::Open({});
     Localization::SetLocale(Device::Get().language);
 
     World& world = *ownWorld;
     world.OnFrameStart.Add(&world, Input::BeginFrame);
+    world.OnFrameStart.Add(&world, [router = PointerRouter()]() mutable { router.Route(); });
+    world.OnLayout.Add(&world, Canvas::PrepareToDraw);
     physics = std::make_unique<PhysicsWorld>(world);
 }
 

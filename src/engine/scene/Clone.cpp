@@ -10,9 +10,12 @@ Node& CloneMap::CloneTree(const Node& source, Node& parent) {
         const auto node = map.copies.find(&original->node());
         if (node == map.copies.end()) continue;
         if (auto copy = original->Clone())
-            map.copies[original] = &static_cast<Node*>(node->second)->Attach(std::move(copy));
+            map.copies[original] = &static_cast<Node*>(node->second)->Adopt(std::move(copy));
     }
-    for (Component* copy : root.ComponentsInSubtree(Inactive::Include)) copy->Remap(map);
+    // Only now that all are there: a component that adds what it needs beside it would else add a second one.
+    const std::vector<Component*> copies = root.ComponentsInSubtree(Inactive::Include);
+    for (Component* copy : copies) copy->Remap(map);
+    for (Component* copy : copies) copy->OnAttached();
     root.SetActive(source.IsActive());
     return root;
 }

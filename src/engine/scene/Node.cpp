@@ -128,10 +128,15 @@ void Node::ExpireSubtree() {
     for (const auto& child : children) child->ExpireSubtree();
 }
 
-Component& Node::Attach(std::unique_ptr<Component> component) {
+Component& Node::Adopt(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.owner = this;
     World::Get().Register(added);
+    return added;
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component) {
+    Component& added = Adopt(std::move(component));
     added.OnAttached();
     added.Refresh();
     return added;

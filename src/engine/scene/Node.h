@@ -125,6 +125,8 @@ private:
     using Siblings = std::vector<std::unique_ptr<Node>>;
 
     explicit Node(std::string name) : name(std::move(name)) {}
+    /// Takes a component in without telling it yet.
+    Component& Adopt(std::unique_ptr<Component> component);
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<Component*> ComponentsInSubtree(Inactive inactive) const;
     void CollectComponents(Inactive inactive, std::vector<Component*>& all) const;

@@ -26,6 +26,17 @@ public:
     /// The topmost graphic that takes presses at a screen point.
     static Graphic* GraphicAt(Vector2 point);
     static bool IsOverInterface(Vector2 point) { return GraphicAt(point) != nullptr; }
+    /// All canvases as they stand, for `Renderer::Draw`. It holds until the next call.
+    static const Overlay& Paint();
+
+    /// The layout step of the frame.
+    static void PrepareToDraw();
+    /// In the order of making.
+    static std::vector<Canvas*> Roots();
+
+private:
+    void OnAttached() override;
+    void CoverScreen();
 };
 
 /// Fades its subtree, or takes it out of reach.

@@ -15,9 +15,20 @@ public:
 
     /// Also asks the canvas groups above it.
     bool IsInteractable() const;
+    bool IsPressed() const { return hold.fingers > 0; }
 
 protected:
+    void OnAttached() override { RectOf(node()); }
+    void OnPress(const PointerEvent&) override { ++hold.fingers; }
+    void OnRelease(const PointerEvent&) override { --hold.fingers; }
     void Remap(const CloneMap& map) override { map.Remap(target); }
+
+private:
+    struct Hold {
+        int fingers = 0;
+    };
+
+    Uncopied<Hold> hold;
 };
 
 } // namespace pelmora

@@ -21,6 +21,16 @@ public:
     void SetValueWithoutNotify(int index);
 
 private:
+    void OnClick(const PointerEvent&) override;
+    void OnEnable() override { ShowValue(); }
+    void OnDisable() override { Close(); }
+    void Remap(const CloneMap& map) override;
+    void ShowValue();
+    void Open();
+    void AddOption(int index, float height);
+    void Close();
+
+    Ref<Node> list;
     std::vector<std::string> options;
     int value = 0;
 };

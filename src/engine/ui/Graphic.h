@@ -10,6 +10,9 @@ class Graphic : public Component {
 public:
     Color color; ///< sRGB.
     bool takesPresses = true;
+
+protected:
+    void OnAttached() override { RectOf(node()); }
 };
 
 /// A component that implements it lets presses through its node's graphics where it says no.

@@ -10,7 +10,8 @@ struct Sprite {
     std::string icon; ///< A name of the icon font, such as "cyclone"; it keeps its shape.
     TexturePtr texture;
 
-    static Sprite Icon(std::string name) { return {std::move(name)}; }
+    /// Logs an error for a name that the font lacks.
+    static Sprite Icon(std::string name);
     bool operator==(const Sprite&) const = default;
 };
 

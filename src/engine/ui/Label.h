@@ -1,24 +1,10 @@
 #pragma once
 
 #include "engine/text/Format.h"
+#include "engine/text/TextBlock.h"
 #include "engine/ui/Graphic.h"
 
 namespace pelmora {
-
-enum class Align { Start, Center, End }; ///< From the left, or from the top.
-enum class Font { Regular, Bold };
-
-struct TextStyle {
-    float size = 30; ///< In canvas units.
-    float minSize = 0; ///< Above 0, the text shrinks as far as this to fit its rectangle.
-    Font font = Font::Regular;
-    Align horizontal = Align::Start;
-    Align vertical = Align::Center;
-    bool wrap = true;
-    float lineSpacing = 1.2f; ///< Times the size.
-
-    bool operator==(const TextStyle&) const = default;
-};
 
 /// Text in UTF-8, with <color=#RRGGBB> and <b> tags. It takes no presses unless asked to.
 class Label : public Cloneable<Label, Graphic> {
@@ -33,9 +19,20 @@ public:
     /// Whether the text, as laid out now, reaches beyond its rectangle.
     bool Overflows();
 
+    const ShapedText& Shaped();
+    /// Its lines within its present rectangle.
+    const TextBlock& Block();
+    Extent WishedWidth();
+    Extent WishedHeight(float width);
+
 private:
+    void OnAttached() override { Changed(); }
+    void Changed();
+
     std::string text;
     TextStyle style;
+    std::optional<ShapedText> shaped;
+    std::optional<TextBlock> block;
 };
 
 /// For the many labels that a scene may leave unset.

@@ -24,8 +24,13 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// False passes the drag on to the nodes above.
+    virtual bool TakesDrags() const { return true; }
+    /// A finger came down, and may go on to drag.
+    virtual void OnGrab() {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
+    /// Also when its node is hidden in the middle of the drag.
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 

@@ -17,7 +17,32 @@ public:
     /// 1 at the top and 0 at the bottom.
     float VerticalPosition() const;
     void SetVerticalPosition(float position);
-    void StopMovement();
+    void StopMovement() { motion.speed = 0; }
+    void TurnWheel(float notches);
+
+private:
+    struct Motion {
+        float speed = 0; ///< Of the offset, in canvas units a second.
+        float dragged = 0; ///< Since the last update.
+        bool dragging = false;
+    };
+
+    void OnAttached() override { RectOf(node()); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void Remap(const CloneMap& map) override;
+    void OnGrab() override { StopMovement(); }
+    void OnBeginDrag(const PointerEvent&) override { motion.dragging = true; }
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent&) override { motion.dragging = false; }
+    /// How far the content's top lies above the viewport's, and the most that this may be.
+    float Offset() const;
+    float Range() const;
+    void ScrollTo(float offset);
+    void ShowThumb();
+
+    Uncopied<Motion> motion;
 };
 
 } // namespace pelmora

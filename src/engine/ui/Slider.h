@@ -23,6 +23,14 @@ public:
     Vector2 ScreenPointOf(float someValue) const;
 
 private:
+    void OnPress(const PointerEvent& event) override;
+    bool TakesDrags() const override { return IsInteractable(); }
+    void OnDrag(const PointerEvent& event) override;
+    void OnEnable() override { ShowValue(); }
+    void Remap(const CloneMap& map) override;
+    UiRect& Track() const;
+    void ShowValue();
+
     float min = 0;
     float max = 1;
     float value = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Geometry.h"
 #include "engine/scene/Clone.h"
+#include "engine/scene/Uncopied.h"
 
 namespace pelmora {
 
@@ -24,6 +25,13 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+/// The lengths that a node could take along one axis of a layout.
+struct Extent {
+    float min = 0;
+    float preferred = 0;
+    float flexible = -1; ///< Its share of spare room; negative leaves that to the layout.
+};
+
 /// The rectangle of a node of the interface. It sets the node's local position; rotation and scale are the node's own.
 /// Under a canvas, world space is screen pixels.
 class UiRect : public Cloneable<UiRect> {
@@ -41,7 +49,7 @@ public:
     void SetOffsets(Vector2 min, Vector2 max);
 
     /// In the node's own space, round the pivot.
-    Rect LocalRect() const;
+    Rect LocalRect() const { return localRect; }
     /// The box round its corners on the screen, and in another node's space.
     Rect ScreenRect() const;
     Rect RectIn(const Node& space) const;
@@ -50,8 +58,37 @@ public:
     /// Moves it so that its pivot lies there.
     void MoveToScreenPoint(Vector2 point);
 
+    // The layouts' side.
+    /// Marks it, and the layouts that depend on it, for the next `Canvas::UpdateLayout`.
+    void InvalidateLayout();
+    Extent WishedWidth();
+    Extent WishedHeight(float width);
+    /// Overrides the placement with a box measured right and down from the parent's top left; nothing frees it.
+    void SetSlot(std::optional<Rect> box);
+    static void RunPendingLayouts();
+
 private:
+    /// What the layout has worked out. A clone starts without it.
+    struct LayoutState {
+        std::optional<Rect> slot;
+        std::optional<float> fittedWidth, fittedHeight;
+        std::optional<Extent> width, height;
+        float measuredAt = 0; ///< The width that `height` holds for.
+        bool queued = false;
+    };
+
+    void OnAttached() override;
+    void OnParentChanged() override;
+    void OnChildrenChanged() override;
+    UiRect* ParentRect() const;
+    Rect AnchorBox() const;
+    void Apply();
+    void QueueLayout();
+    void RunLayout();
+
     Placement placement;
+    Rect localRect;
+    Uncopied<LayoutState> layout;
 };
 
 /// The node's rectangle, which it gets now if it has none.
