@@ -6,6 +6,7 @@
 
 namespace pelmora {
 
+class MeshRenderer;
 class QorPlanet;
 
 /// Lets the only listener of `OnAfterRebuild` patch the mesh in place of a full rebuild.
@@ -45,6 +46,7 @@ public:
     /// After each full rebuild, with the new mesh; its bounds are taken afterwards.
     Event<QorPlanet&, Mesh&> OnAfterRebuild;
 
+    Ref<MeshRenderer> lavaMeshFilter; ///< The molten core, a child of this node.
     Ref<Node> blackHole;
     float spaghettificationStrength = 0; ///< 0..100.
     float emissionMaxStrength = 50; ///< The glow at full strength.

@@ -1,0 +1,138 @@
+#include "impacts/pipeline/ImpactFXSpawner.h"
+
+#include "core/population/PopulationSimulatorConfigDriven.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+#include "impacts/launch/MeteorSpawnController.h"
+#include "impacts/pipeline/EarthImpactPresentation.h"
+#include "impacts/terrain/ImpactDeformer.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/menu/ReportWindow.h"
+#include "shell/menu/SimpleToggleView.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float deepImpactKm = 200;
+constexpr float spinRestoreSeconds = 0.8f;
+
+/// In planet radii.
+float CraterStrength(float sizeKm) {
+    return -0.01f - 0.04f * Clamp01(sizeKm / 64);
+}
+
+} // namespace
+
+void ImpactFXSpawner::Awake() {
+    if (!sim) sim = World::Find<SimulationManager>();
+}
+
+void ImpactFXSpawner::SpawnImpact(Vector3 worldHit, float meteorSizeKm, std::string sourceTag) {
+    queue.push_back({worldHit, meteorSizeKm, std::move(sourceTag)});
+    if (!isProcessingQueue) StartRoutine(WorkQueue());
+}
+
+Routine ImpactFXSpawner::WorkQueue() {
+    isProcessingQueue = true;
+    while (!queue.empty()) {
+        for (int taken = 0; !queue.empty() && taken < Clamp(impactsPerFrame, 1, 4); ++taken) {
+            const PendingImpact impact = std::move(queue.front());
+            queue.pop_front();
+            Guarded([&] { Process(impact); }); // A failure must not leave the queue stuck.
+        }
+        co_await Wait::NextFrame();
+    }
+    isProcessingQueue = false;
+}
+
+void ImpactFXSpawner::Process(const PendingImpact& impact) {
+    const float sizeKm = impact.meteorSizeKm;
+    PlaySound(sizeKm >= deepImpactKm ? &AudioManager::PlayDeepImpactSfx : &AudioManager::PlayMeteorImpactSfx);
+    if (!planet) return;
+
+    const Vector3 outward = (impact.worldHit - planet->Position()).Normalized();
+    const Vector3 localDirection = planet->DirectionToLocal(outward);
+    const bool ocean = Presentation().IsOcean(outward);
+    Presentation().Impact(outward, sizeKm, ocean);
+    OnImpact(outward, sizeKm, ocean);
+    StartRoutine(DigCrater(localDirection, sizeKm));
+    if (sim) sim->ApplyMeteorImpactHeat(sizeKm, ocean);
+
+    ApplyPlanetSpinLater();
+    Announce(impact.sourceTag);
+    if (impact.sourceTag == "Moon") population->KillAllPopulation();
+    const LatLon place = ToLatLon(localDirection);
+    spawnController->OnMeteorImpact(place.latitude, place.longitude, sizeKm);
+    population->ApplyAsteroidDisaster(spawnController->death, spawnController->injury);
+}
+
+Routine ImpactFXSpawner::DigCrater(Vector3 localDirection, float sizeKm) {
+    if (deformDelay > 0) co_await Wait::Seconds(deformDelay);
+    if (impactDeformer)
+        impactDeformer->QueueMeteorCrater(planet->DirectionToWorld(localDirection), sizeKm, CraterStrength(sizeKm));
+}
+
+void ImpactFXSpawner::NukeCompleted(std::string_view sourceTag, float yield, Vector3 groundPoint) {
+    if (sim) sim->ApplyNuclearStrike(yield);
+    Announce(sourceTag);
+    const LatLon place = ToLatLon(planet ? planet->PointToLocal(groundPoint) : groundPoint);
+    spawnController->OnNukeImpact(place.latitude, place.longitude, yield);
+    population->ApplyNukeDisaster(spawnController->death, spawnController->injury);
+}
+
+void ImpactFXSpawner::SpawnNuclearCloud(Vector3 groundPoint, float yieldMt, bool snapToSurface) {
+    const QorPlanet* terrain = impactDeformer ? impactDeformer->node().Get<QorPlanet>() : nullptr;
+    if (!terrain) return;
+    const bool ocean = Presentation().IsOcean(groundPoint - terrain->node().Position());
+    LOG_INFO("[ImpactFXSpawner] Nuclear cloud: yield={} Mt, snap={}, ocean={}", yieldMt, snapToSurface, ocean);
+}
+
+void ImpactFXSpawner::Announce(std::string_view sourceTag) {
+    for (Node* button : MenuBtn) SetActive(button, true);
+    Node* page = sourceTag == "Moon"       ? moonAttackPanel.Get()
+                 : sourceTag == "Asteroid" ? meteorPanel.Get()
+                 : sourceTag == "Nuclear"  ? nukePanel.Get()
+                                           : nullptr;
+    // The pages of other bodies are about to be rewritten, so none is left up in this one's place.
+    if (const ReportWindow* window = ReportWindow::Instance; window && window->viewport && !page)
+        for (Node* other : window->viewport->Children()) other->SetActive(false);
+    ReportWindow::Publish(page);
+}
+
+EarthImpactPresentation& ImpactFXSpawner::Presentation() {
+    if (!presentation) {
+        presentation = node().Add<EarthImpactPresentation>();
+        presentation->Initialize(impactDeformer, dustBurst);
+    }
+    return *presentation;
+}
+
+void ImpactFXSpawner::ApplyPlanetSpinLater() {
+    After(spinRestoreSeconds, RestoreSpin);
+}
+
+void ImpactFXSpawner::RegisterImpact(Node* effect, std::string_view sourceTag) {
+    if (!effect) return;
+    std::erase(spawnedImpacts, nullptr);
+    spawnedImpacts.emplace_back(effect);
+    if (autoDestroyImpacts && impactLifetime > 0 && sourceTag == "Moon") effect->Destroy(impactLifetime);
+}
+
+void ImpactFXSpawner::ScaleChildren(Node& root, float factor) {
+    for (Node* child : root.Children()) {
+        child->SetLocalScale(child->LocalScale() * factor);
+        ScaleChildren(*child, factor);
+    }
+}
+
+void ImpactFXSpawner::ClearAllImpacts() {
+    for (Node* effect : std::exchange(spawnedImpacts, {})) pelmora::Destroy(effect);
+    StopAllRoutines();
+    queue.clear();
+    isProcessingQueue = false;
+    if (presentation) presentation->Clear();
+    for (LavaMaskPainter* painter : lavaPainters)
+        if (painter) painter->ClearMask();
+}
+
+} // namespace pelmora
