@@ -69,6 +69,23 @@ SliderRow AddSliderRow(Node& page, std::string name, std::string noteKey) {
                      theme::Line(24, Align::End, Font::Bold), theme::accent)};
 }
 
+ValueEntry AddValueEntry(Node& page, const EntryText& text, std::string noteKey, ButtonRow& buttons,
+                         const std::string& joint) {
+    const MenuRow row = AddMenuRow(page, text);
+    const MultiplierRow multipliers = AddMultiplierRow(page, text.name + joint + "Btn");
+    const SliderRow settings = AddSliderRow(page, text.name + joint + "Slider", std::move(noteKey));
+    const auto& keys = multipliers.buttons;
+    buttons.buttons = {keys[0], keys[1], keys[2], keys[3], settings.minus, settings.plus};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (const float added = buttons.steps[i].plus; added != 0)
+            keys[i]->node().Find<Label>("Text")->SetText(Format("{0}{1:0}", added < 0 ? "−" : "+", std::abs(added)));
+    return {row, multipliers.node, settings};
+}
+
+std::string RangeText(ValueRange range, std::string_view prefix) {
+    return Format("{0}{1:#,0.#} … {0}{2:#,0.#}", prefix, range.min, range.max);
+}
+
 Button& AddAttackButton(Node& page, std::string name, std::string key, int cost) {
     Button& button = AddPaidButton(page, std::move(name), TopStrip(88), std::move(key), cost);
     SortIn(button.node(), 88);

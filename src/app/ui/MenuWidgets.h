@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "app/ui/Widgets.h"
+#include "shell/panel/Parameter.h"
 
 // The rows of the side menu. The cyclone and Mars menus clone them and find their parts by name.
 namespace pelmora::widgets {
@@ -46,6 +47,19 @@ struct SliderRow {
 };
 
 SliderRow AddSliderRow(Node& page, std::string name, std::string noteKey);
+
+/// A row with its multipliers and its slider, whose nodes are named after it.
+struct ValueEntry {
+    MenuRow row;
+    Node& multipliers;
+    SliderRow settings;
+};
+
+/// Hands its six buttons to `buttons`. `joint` stands before "Btn" and "Slider" in the names.
+ValueEntry AddValueEntry(Node& page, const EntryText& text, std::string noteKey, ButtonRow& buttons,
+                         const std::string& joint = "");
+/// Such as "0.1 … 500", with `prefix` before both ends.
+std::string RangeText(ValueRange range, std::string_view prefix = "");
 
 /// The button that starts a disaster.
 Button& AddAttackButton(Node& page, std::string name, std::string key, int cost);
