@@ -1,0 +1,46 @@
+#include "wallet/rewards/Attendance.h"
+
+#include "engine/storage/Preferences.h"
+
+namespace pelmora {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::string_view currentDayKey = "Attendance_CurrentDay";
+constexpr std::string_view lastDateKey = "Attendance_LastDate";
+constexpr std::string_view claimedTodayKey = "Attendance_ClaimedToday";
+
+/// Exactly "yyyyMMdd".
+std::optional<sys_days> ParseDate(const std::string& text) {
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int digits = std::stoi(text);
+    const year_month_day date = year(digits / 10'000) / (digits / 100 % 100) / (digits % 100);
+    return date.ok() ? std::optional<sys_days>(date) : std::nullopt;
+}
+
+} // namespace
+
+Attendance Attendance::Load() {
+    return {Preferences::GetInt(currentDayKey), Preferences::GetInt(claimedTodayKey) == 1,
+            ParseDate(Preferences::GetString(lastDateKey))};
+}
+
+void Attendance::Store() const {
+    const year_month_day date = lastDate.value();
+    Preferences::SetInt(currentDayKey, currentDayIndex);
+    Preferences::SetInt(claimedTodayKey, claimedToday ? 1 : 0);
+    Preferences::SetString(lastDateKey,
+                           fmt::format("{:04}{:02}{:02}", static_cast<int>(date.year()),
+                                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())));
+    Preferences::Save();
+}
+
+bool Attendance::RollOverTo(sys_days today) {
+    if (lastDate == today) return false;
+    const bool streak = claimedToday && lastDate == today - std::chrono::days(1);
+    *this = {streak && currentDayIndex < days - 1 ? currentDayIndex + 1 : 0, false, today};
+    return true;
+}
+
+} // namespace pelmora

@@ -1,0 +1,77 @@
+#include "wallet/rewards/DailyAttendancePopup.h"
+
+#include "engine/scene/Log.h"
+#include "engine/storage/Device.h"
+#include "wallet/store/DataController.h"
+
+namespace pelmora {
+namespace {
+
+constexpr Color activeTextColor = Color::Hex(0xA7BBCA);
+constexpr Color inactiveTextColor = Color::Hex(0x243950);
+constexpr float inactiveAlpha = 80.0f / 255;
+
+} // namespace
+
+bool DailyAttendancePopup::HasRewardAvailableToday() {
+    Attendance stored = Attendance::Load();
+    if (stored.RollOverTo(Device::Get().LocalDate())) stored.Store();
+    return !stored.claimedToday;
+}
+
+std::vector<NamedOperations::Operation> DailyAttendancePopup::Operations() {
+    std::vector<Operation> all{{"GrantAdReward_Today", [this] { GrantAdReward_Today(); }}};
+    for (int i = 0; i < Attendance::days; ++i)
+        all.push_back({fmt::format("GrantAdReward_Day{}", i + 1), [this, i] { GrantAdRewardForDay(i); }});
+    return all;
+}
+
+void DailyAttendancePopup::Awake() {
+    for (int i = 0; i < Attendance::days; ++i) {
+        const DaySlot& slot = daySlots[i];
+        if (slot.normalButton) slot.normalButton->onClick.Add(this, [this, i] { OnClickRewardNormal(i); });
+        SetActive(slot.clearMark, false);
+        SetActive(slot.focus, false);
+    }
+    SetActive(redDot, false);
+}
+
+void DailyAttendancePopup::OnEnable() {
+    const std::chrono::sys_days today = Device::Get().LocalDate();
+    attendance = Attendance::Load();
+    const bool undated = !attendance.lastDate;
+    if (undated) attendance.lastDate = today;
+    if (attendance.RollOverTo(today) || undated) attendance.Store();
+    Draw();
+}
+
+void DailyAttendancePopup::Claim(int dayIndex, bool viaAd) {
+    const bool open = attendance.lastDate && !attendance.claimedToday && dayIndex == attendance.currentDayIndex;
+    if (!open || dayIndex < 0 || dayIndex >= Attendance::days) return;
+    const int amount = rewardAmounts[dayIndex] * (viaAd ? 2 : 1);
+    const std::string reason = fmt::format("Daily attendance day {}{}", dayIndex + 1, viaAd ? " (x2 via ad)" : "");
+    if (amount > 0 && !(DataController::I && DataController::I->EarnCoins(amount, reason))) return;
+
+    attendance.claimedToday = true;
+    attendance.Store();
+    Draw();
+    LOG_INFO("[DailyAttendance] {} reward claimed. dayIndex={}, claimedToday=True", viaAd ? "Ad" : "Normal", dayIndex);
+}
+
+void DailyAttendancePopup::Draw() {
+    for (int i = 0; i < Attendance::days; ++i) {
+        const DaySlot& slot = daySlots[i];
+        const bool current = i == attendance.currentDayIndex;
+        const bool active = current && !attendance.claimedToday;
+        for (Button* button : {slot.normalButton, slot.adButton})
+            if (button) button->interactable = active;
+        if (slot.label) slot.label->color = active ? activeTextColor : inactiveTextColor;
+        for (Graphic* graphic : std::initializer_list<Graphic*>{slot.normalText, slot.adText, slot.icon})
+            if (graphic) graphic->color.a = active ? 1 : inactiveAlpha;
+        SetActive(slot.clearMark, i < attendance.currentDayIndex || (current && attendance.claimedToday));
+        SetActive(slot.focus, active);
+    }
+    SetActive(redDot, !attendance.claimedToday);
+}
+
+} // namespace pelmora
