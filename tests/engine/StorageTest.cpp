@@ -1,0 +1,118 @@
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Machine.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+#include "support/WorldTest.h"
+
+#include <xxhash.h>
+
+namespace pelmora {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StorageTest : public WorldTest {
+protected:
+    void Write(std::string_view name, std::string_view bytes) { ASSERT_TRUE(WriteFileAtomically(folder / name, bytes)); }
+
+    const std::filesystem::path folder = Device::Get().dataFolder;
+    const std::filesystem::path file = folder / "preferences.json";
+};
+
+TEST_F(StorageTest, PreferencesOutlastARunAndKeepTheirKind) {
+    Preferences::Open(file);
+    Preferences::SetInt("level", -3);
+    Preferences::SetString("name", "지구 \"7\"");
+    Preferences::SetInt("gone", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Remove("gone");
+    ASSERT_TRUE(Preferences::Save());
+
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("level"), -3);
+    EXPECT_EQ(Preferences::GetString("name"), "지구 \"7\"");
+    EXPECT_EQ(Preferences::GetInt("name", 9), 9);
+    EXPECT_EQ(Preferences::GetString("level", "none"), "none");
+    EXPECT_FALSE(Preferences::Has("gone"));
+}
+
+TEST_F(StorageTest, EachDamagedPreferencesFileIsSetAside) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"level\": ", ".damaged"}, {"[1]", ".damaged-2"}, {"", ".damaged-3"}};
+    for (const auto& [damage, suffix] : cases) {
+        Write("preferences.json", damage);
+        Preferences::Open(file);
+        EXPECT_TRUE(Logged("set aside"));
+        Preferences::SetInt("level", 1);
+        EXPECT_TRUE(Preferences::Save());
+    }
+    for (const auto& [damage, suffix] : cases) EXPECT_EQ(ReadFile(file.string() + suffix), damage);
+}
+
+TEST_F(StorageTest, AFailedSaveSaysSoKeepsTheOldFileAndCanBeTriedAgain) {
+    Write("preferences.json", R"({"level": 1})");
+    Preferences::Open(file);
+    Preferences::SetInt("level", 2);
+    std::filesystem::create_directory(folder / "preferences.json.tmp");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(ReadFile(file), R"({"level": 1})");
+
+    std::filesystem::remove(folder / "preferences.json.tmp");
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(StorageTest, TheManifestCatchesAChangedCutOrMissingAsset) {
+    const auto refuses = [this](const char* name) {
+        EXPECT_THAT([this] { Assets::Verify(folder); },
+                    ThrowsMessage<AssetError>(AllOf(HasSubstr(name), HasSubstr("./dev run"))));
+    };
+    refuses("manifest.tsv");
+
+    std::string map(300'000, 'x');
+    Write("manifest.tsv", fmt::format("map.tex\t{}\t{:016x}\n", map.size(), XXH3_64bits(map.data(), map.size())));
+    refuses("map.tex");
+    Write("map.tex", map);
+    EXPECT_NO_THROW(Assets::Verify(folder));
+    Write("map.tex", map.substr(1));
+    refuses("map.tex");
+    map[299'999] = 'y';
+    Write("map.tex", map);
+    refuses("map.tex");
+
+    Write("manifest.tsv", "map.tex\t30");
+    refuses("manifest.tsv");
+}
+
+TEST_F(StorageTest, AMissingSettingIsNamed) {
+    EXPECT_THAT([] { Settings::Int("no.such"); }, ThrowsMessage<AssetError>(HasSubstr("no.such")));
+}
+
+TEST_F(StorageTest, ADataFolderHasOneUserAtATime) {
+    const auto take = [this] { const DataFolder taken(folder / "new/place"); };
+    {
+        const DataFolder first(folder / "new/place");
+        EXPECT_THAT(take, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(take());
+}
+
+TEST_F(StorageTest, TheIdentifierLastsEvenWhenTheSystemGainsOneLater) {
+    const std::filesystem::path machineId = folder / "machine-id";
+    const std::string madeUp = StableIdentifier(folder, machineId);
+    Write("machine-id", "0123456789abcdef0123456789abcdef\n");
+    EXPECT_EQ(StableIdentifier(folder, machineId), madeUp);
+
+    const std::string derived = StableIdentifier(folder / "one", machineId);
+    EXPECT_EQ(StableIdentifier(folder / "other", machineId), derived);
+    Write("machine-id", "fedcba9876543210fedcba9876543210\n");
+    EXPECT_NE(StableIdentifier(folder / "one", machineId), derived);
+}
+
+} // namespace
+} // namespace pelmora

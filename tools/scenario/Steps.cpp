@@ -1,0 +1,123 @@
+#include "Steps.h"
+
+#include "Globe.h"
+#include "Sight.h"
+#include "engine/input/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "wallet/store/DataController.h"
+
+#include <regex>
+
+namespace pelmora {
+namespace {
+
+/// Given in fractions of the screen, from its bottom left.
+Vector2 ScreenPoint(const Step& step, std::size_t first) {
+    return Vector2{step.Number(first), step.Number(first + 1)} * Screen::Size();
+}
+
+LatLon Place(const Step& step) {
+    return {step.Number(0), step.Number(1)};
+}
+
+void StorePreference(Stage& stage, const Step& step) {
+    stage.game.EditStoredData([&step] {
+        if (const std::optional<int> number = ParseInteger(step.words[1]))
+            Preferences::SetInt(step.words[0], *number);
+        else
+            Preferences::SetString(step.words[0], step.words[1]);
+    });
+}
+
+void StoreCoins(Stage& stage, const Step& step) {
+    stage.game.EditStoredData([&step] {
+        DataController& wallet = World::Create("Wallet").Add<DataController>();
+        wallet.ResetCoins(step.Count(0));
+        if (!wallet.IsReady() || wallet.GetCoins() != step.Count(0)) Fail("the wallet does not take them");
+    });
+}
+
+void Slide(Stage& stage, const Step& step) {
+    Slider* slider = NodeAt(step.words[0]).GetInChildren<Slider>(Inactive::Include);
+    if (!slider) Fail("{} has no slider", step.words[0]);
+    stage.hand.Slide(*slider, step.Number(1));
+}
+
+void TapGlobe(Stage& stage, const Step& step) {
+    const Vector2 point = FacePlace(stage.game, Place(step));
+    if (const Graphic* cover = Canvas::GraphicAt(point)) Fail("{} covers that place", PathOf(cover->node()));
+    stage.hand.Touch(point);
+}
+
+void ExpectText(Stage&, const Step& step) {
+    const std::string& text = VisibleLabelAt(step.words[0]).Text();
+    if (!std::regex_search(text, std::regex(step.words[1]))) Fail("{} reads \"{}\"", step.words[0], text);
+}
+
+void ExpectShown(Stage&, const Step& step) {
+    if (const auto reason = WhyHidden(NodeAt(step.words[0]))) Fail("{} is hidden: {}", step.words[0], *reason);
+}
+
+void ExpectHidden(Stage&, const Step& step) {
+    if (!WhyHidden(NodeAt(step.words[0]))) Fail("{} is shown", step.words[0]);
+}
+
+void ExpectCoins(Stage&, const Step& step) {
+    if (!DataController::I) Fail("there is no wallet");
+    if (const int coins = DataController::I->GetCoins(); coins != step.Count(0)) Fail("there are {} coins", coins);
+}
+
+void ExpectLog(Stage& stage, const Step& step) {
+    const std::regex pattern(step.words[0]);
+    if (!stage.log.Match([&pattern](const std::string& line) { return std::regex_search(line, pattern); }))
+        Fail("no line since the last match fits{}", Log::verbose ? "" : " (information lines are off for the timings)");
+}
+
+void PrintLabel(std::string_view path, const Label& label, std::string_view note = "") {
+    static const std::regex lineBreak("\n");
+    fmt::print("{} = {}{}\n", path, std::regex_replace(label.Text(), lineBreak, "\\n"), note);
+}
+
+void Dump(Stage&, const Step&) {
+    for (Label* label : VisibleLabels())
+        PrintLabel(PathOf(label->node()), *label, label->Overflows() ? "  [overflows]" : "");
+}
+
+constexpr StepKind kinds[] = {
+    {"pref KEY VALUE", StorePreference, true},
+    {"coins N", StoreCoins, true},
+    {"wait SECONDS", [](Stage& stage, const Step& step) { stage.game.RunSeconds(step.Number(0)); }},
+    {"tap PATH", [](Stage& stage, const Step& step) { stage.hand.Tap(NodeAt(step.words[0])); }},
+    {"slide PATH VALUE", Slide},
+    {"face LAT LON", [](Stage& stage, const Step& step) { FacePlace(stage.game, Place(step)); }},
+    {"tap-globe LAT LON", TapGlobe},
+    {"touch X Y", [](Stage& stage, const Step& step) { stage.hand.Touch(ScreenPoint(step, 0)); }},
+    {"drag X1 Y1 X2 Y2",
+     [](Stage& stage, const Step& step) { stage.hand.Drag(ScreenPoint(step, 0), ScreenPoint(step, 2)); }},
+    {"pinch FACTOR", [](Stage& stage, const Step& step) { stage.hand.Pinch(step.Number(0)); }},
+    {"expect PATH REGEX", ExpectText},
+    {"expect-shown PATH", ExpectShown},
+    {"expect-hidden PATH", ExpectHidden},
+    {"expect-coins N", ExpectCoins},
+    {"expect-log REGEX", ExpectLog},
+    {"print PATH", [](Stage&, const Step& step) { PrintLabel(step.words[0], VisibleLabelAt(step.words[0])); }},
+    {"dump", Dump},
+    {"shot NAME", [](Stage& stage, const Step& step) { stage.game.SaveShot(step.words[0]); }},
+    {"restart", [](Stage& stage, const Step&) { stage.game.Start(); }},
+    {"monkey N", [](Stage& stage, const Step& step) { stage.monkey.Play(step.Count(0)); }},
+};
+
+} // namespace
+
+const StepKind& KindOf(const Step& step) {
+    for (const StepKind& kind : kinds) {
+        if (kind.usage.substr(0, kind.usage.find(' ')) != step.verb) continue;
+        if (std::ranges::count(kind.usage, ' ') != std::ssize(step.words))
+            Fail("write it as \"{}\", with double quotes round a word with blanks", kind.usage);
+        return kind;
+    }
+    Fail("there is no such step");
+}
+
+} // namespace pelmora
