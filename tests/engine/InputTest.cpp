@@ -16,7 +16,8 @@ protected:
     /// The oldest touch's phase in each frame, until there is none.
     std::vector<TouchPhase> PlayOut() {
         std::vector<TouchPhase> phases;
-        for (RunFrames(); Input::Primary() && phases.size() < 10; RunFrames()) phases.push_back(Input::Primary()->phase);
+        for (RunFrames(); Input::Primary() && phases.size() < 10; RunFrames())
+            phases.push_back(Input::Primary()->phase);
         return phases;
     }
 };

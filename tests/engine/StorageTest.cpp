@@ -17,7 +17,9 @@ using testing::ThrowsMessage;
 
 class StorageTest : public WorldTest {
 protected:
-    void Write(std::string_view name, std::string_view bytes) { ASSERT_TRUE(WriteFileAtomically(folder / name, bytes)); }
+    void Write(std::string_view name, std::string_view bytes) {
+        ASSERT_TRUE(WriteFileAtomically(folder / name, bytes));
+    }
 
     const std::filesystem::path folder = Device::Get().dataFolder;
     const std::filesystem::path file = folder / "preferences.json";

@@ -6,7 +6,8 @@ LogWatch::LogWatch() {
     Log::printed = false;
     Log::OnLine.Add(this, [this](LogLevel level, std::string_view text) {
         lines.push_back({std::string(text), scriptLine, level == LogLevel::Error});
-        if (level != LogLevel::Info) fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", text);
+        if (level != LogLevel::Info)
+            fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", text);
     });
 }
 

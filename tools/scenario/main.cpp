@@ -33,9 +33,7 @@ int Run(int argc, char** argv) {
     program.add_option("FILE", file, "The script")->required();
     program.add_option("--out", options.shotFolder, "Where the shots go (here)")->type_name("DIR");
     program.add_option("--data", options.dataFolder, "The game's data folder (a temporary one)")->type_name("DIR");
-    program.add_option("--size", size, "Of the screen (1280x720)")
-        ->delimiter('x')
-        ->check(CLI::Range(16, 8192));
+    program.add_option("--size", size, "Of the screen (1280x720)")->delimiter('x')->check(CLI::Range(16, 8192));
     program.add_option("--locale", options.locale, "The language (en)")->check(CLI::IsMember({"en", "ko"}));
     program.add_option("--seed", options.seed, "The same seed gives the same run (1)");
     program.add_option("--device-id", options.deviceId, "The device's identifier");

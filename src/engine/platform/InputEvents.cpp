@@ -16,10 +16,6 @@ Vector2 ToScreen(float x, float y) {
 }
 
 void PassFinger(const SDL_TouchFingerEvent& event) {
-    // A touchpad moves the mouse, and reports its fingers besides.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
-
     const int finger = mouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFFFF);
     const auto pass = event.type == SDL_FINGERDOWN ? Input::Press
                       : event.type == SDL_FINGERUP ? Input::Release

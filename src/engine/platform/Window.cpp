@@ -22,6 +22,13 @@ Uint32 FlagsFor(Window::Mode mode) {
     return mode == Window::Mode::Fullscreen ? common | SDL_WINDOW_FULLSCREEN_DESKTOP : common;
 }
 
+/// A touchpad moves the mouse, and reports its fingers besides.
+bool IsFromTouchpad(const SDL_Event& event) {
+    if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
+    return device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 } // namespace
 
 Window::Video::Video(Mode mode) {
@@ -83,7 +90,7 @@ bool Window::PollEvents() {
     const Vector2 size{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
-        PassToInput(event, size);
+        if (!IsFromTouchpad(event)) PassToInput(event, size);
     }
     return true;
 }
