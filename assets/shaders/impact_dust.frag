@@ -1,0 +1,26 @@
+// A billowing puff under the Sun, or a glow when its colour is brighter than 1. Premultiplied.
+#include "lib/ejecta.glsl"
+#include "lib/noise.glsl"
+
+in vec2 v_Disc;
+in vec2 v_Billow;
+in vec4 v_Color;
+in vec3 v_Sun;
+in vec3 v_FromPlanet;
+in vec4 v_Puff;
+
+void main() {
+    float ball = saturate(1.0 - dot(v_Disc, v_Disc));
+    vec4 noise = Noise(v_Billow) - 0.5;
+    float aboveGround = saturate((length(v_FromPlanet) - _Planet.w) / v_Puff.w);
+
+    // It frays as it ages.
+    float thickness = saturate(ball * (1.15 + 2.4 * noise.r + 1.2 * noise.g) - 0.05 - 0.2 * v_Puff.x);
+    float cover = thickness * thickness * (3.0 - 2.0 * thickness) * v_Color.a * aboveGround;
+    vec3 normal = normalize(vec3(v_Disc + 2.0 * noise.rg + noise.ba, 0.25 + 0.6 * ball));
+    float lit = saturate(0.42 + 0.62 * dot(normal, v_Sun));
+    vec3 dust = v_Color.rgb * (u_SunColor * (lit * lit + 0.1) * v_Puff.y + 2.0 * u_Ambient);
+
+    float glow = ball * ball * ball * (1.0 + 1.5 * noise.r) * v_Color.a * aboveGround;
+    o_Color = mix(vec4(dust, 1.0) * cover, vec4(v_Color.rgb, 0.3) * glow, v_Puff.z);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+#include "mars/terrain/MarsImpactTerrain.h"
+#include "mars/view/MarsImpactMasks.h"
+#include "mars/view/MarsImpactVisuals.h"
+
+namespace pelmora {
+
+/// Mars as it is drawn: the ground with its craters, the haze and the clouds. Directions are in its own frame, in which
+/// the radius is about 1. All but the static functions need `Initialize` first.
+class MarsPlanetView : public Component {
+public:
+    static constexpr float WorldRadius = MarsImpactVisuals::marsWorldRadius;
+
+    /// `size` is a meteor's diameter in km, or a yield in megatons.
+    static float CraterRadiusKm(bool meteor, double size);
+    /// With doubled vertices along the seam and at the poles. Smooth without a height map.
+    static MeshPtr BuildSphere(int longitude, int latitude, const Texture* height);
+
+    void Initialize(const std::shared_ptr<const MarsSimulationAssets>& assets);
+    void UpdateEnvironment(const MarsClimateModel& model, double days, bool spin);
+    void ResetView();
+
+    float SurfaceRadius(Vector3 direction) const { return impactTerrain->SurfaceRadius(direction); }
+    MarsImpactVisuals& ImpactVisuals() const { return *impactVisuals; }
+    void PrepareImpact(Vector3 direction, bool meteor, double size);
+    void CancelImpactPreparation();
+    bool ImpactTerrainReady() const { return impactTerrain && impactTerrain->Ready(); }
+    /// Throws unless that impact has been prepared.
+    void ShowImpact(Vector3 direction, const MarsClimateModel::ImpactResult& result);
+
+private:
+    void OnDestroy() override { CancelImpactPreparation(); }
+    void BuildTerrain();
+    MeshRenderer& AddShell(std::string name, const MeshPtr& shell, const std::string& shader, int queue);
+    void ShowMarks();
+
+    MeshPtr sourceTerrain;
+    std::unique_ptr<MarsImpactTerrain> impactTerrain;
+    RoutineHandle terrainPreparation;
+    Ref<MeshRenderer> ground;
+    Ref<MeshRenderer> atmosphere;
+    Ref<MeshRenderer> clouds;
+    MarsImpactMasks masks;
+    float meltHeat = 0; ///< Of the newest crater's floor; it cools from 1 to 0.
+    Ref<MarsImpactVisuals> impactVisuals;
+};
+
+} // namespace pelmora
