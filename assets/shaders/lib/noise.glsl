@@ -14,3 +14,8 @@ vec4 SphereNoise(vec3 direction, float scale) {
     return 0.5 + (Noise(point.yz) - 0.5) * weights.x + (Noise(point.zx + 0.37) - 0.5) * weights.y +
            (Noise(point.xy + 0.71) - 0.5) * weights.z;
 }
+
+// Lays a globe out flat for a single look-up, with no seam and no pinch: each half as seen from the other's pole.
+vec2 GlobeToPlane(vec3 direction) {
+    return direction.xz / (1.0 + abs(direction.y)) + direction.y * vec2(0.13, 0.09);
+}

@@ -1,0 +1,84 @@
+// The Earth's surface: land, sea and ice in any climate, and what disasters do to them.
+#include "lib/air.glsl"
+#include "lib/noise.glsl"
+#include "planet/climate.glsl"
+#include "planet/heat.glsl"
+#include "planet/water.glsl"
+
+uniform sampler2D _DayMap;
+uniform sampler2D _HeightMap;
+uniform sampler2D _SlopeMap;
+uniform sampler2D _NightMap;
+uniform sampler2D _CloudMap;
+uniform vec4 _CloudShadow; // The clouds' offset on the map, their thinning and their opacity.
+uniform float _HasNight;
+uniform float _NightBrightness;
+
+in vec3 v_Direction;
+in vec3 v_ToEye;
+in vec3 v_Normal;
+in vec2 v_Uv;
+in vec2 v_Damage;
+
+const float SHARPEN = -0.4; // A bias towards the finer mipmap.
+
+Surface Land(Place place, vec2 uv, float overlay) {
+    vec2 slope = texture(_SlopeMap, uv, SHARPEN).rg * 2.0 - 1.0;
+    slope += place.fine.ab * (0.06 + 1.3 * length(slope));
+    vec3 albedo = Ground(place, texture(_DayMap, uv, SHARPEN), overlay);
+    return Surface(albedo * (1.0 + 0.3 * place.fine.a + 0.15 * place.fine.g),
+                   normalize(normalize(v_Normal) - 0.9 * (slope.x * place.east + slope.y * place.north)), 0.0);
+}
+
+float CloudShade(Place place, float sunHeight) {
+    vec2 sunward = SunwardUv(place.east, place.north, length(place.direction.xz));
+    float cover = texture(_CloudMap, v_Uv + _CloudShadow.xy + sunward * 0.006 / max(sunHeight, 0.3)).r;
+    return 1.0 - 0.7 * _CloudShadow.w * CloudOpacity(cover, _CloudShadow.z);
+}
+
+vec3 CityLights(Place place, vec2 uv, float sunHeight) {
+    float glow = texture(_NightMap, uv, SHARPEN).r;
+    glow *= 1.0 + 1.6 * place.fine.a * (1.1 - glow);
+    vec3 sodium = glow * (vec3(0.3, 0.14, 0.035) + glow * vec3(1.3, 0.9, 0.4));
+    return sodium * _HasNight * _NightBrightness * smoothstep(0.06, -0.1, sunHeight);
+}
+
+void main() {
+    Place place;
+    place.direction = normalize(v_Direction);
+    place.up = normalize(mat3(u_Model) * place.direction);
+    place.east = normalize(cross(place.up, u_Model[1].xyz) + 1e-6);
+    place.north = cross(place.east, place.up);
+    place.latitude = abs(v_Uv.y - 0.5) * 180.0;
+    vec2 plane = GlobeToPlane(place.direction);
+    place.broad = Noise(plane * 1.1) - 0.5;
+    place.fine = Noise(plane * 21.0) - 0.5;
+
+    // Roughening the look-ups hides the maps' texels from near by, and leaves coasts ragged at any zoom.
+    vec2 uv = v_Uv + place.fine.ba * vec2(0.00025, 0.0005);
+    place.height = texture(_HeightMap, uv, -1.0).a;
+    place.depth = WaterLevel(length(place.direction.xz)) - place.height;
+    float flooded = saturate(0.5 + place.depth / min(fwidth(place.depth) + 1e-5, 0.006));
+    // Water has boiled away long before rock melts, so a sea that is this hot is lava.
+    float lava = flooded * step(1200.0, _Temperature);
+    float melt = max(Melt(place, v_Uv, v_Damage), lava * (0.62 + 0.5 * min(place.depth, 0.5)));
+    float charred = saturate(max(1.3 * v_Damage.x, 5.0 * melt));
+    float wet = flooded * (1.0 - charred);
+
+    float overlay = Overlay(place);
+    Surface land = Land(place, uv, overlay);
+    Surface sea = Freeze(Sea(place, land.albedo), place, overlay);
+    vec3 basalt = vec3(0.035, 0.028, 0.025) + 0.06 * land.albedo;
+    vec3 albedo = mix(mix(land.albedo, basalt, charred), sea.albedo, wet);
+    vec3 normal = mix(land.normal, sea.normal, wet);
+
+    float sunHeight = dot(place.up, u_SunDirection);
+    vec3 sun = SunThroughAir(sunHeight) * CloudShade(place, sunHeight);
+    // The night's light has the darks lifted, or the forests could not be told from the seas.
+    vec3 color = albedo * sun * max(dot(normal, u_SunDirection), 0.0) +
+                 mix(albedo, vec3(0.3), 0.25 * (1.0 - wet) * smoothstep(0.1, -0.1, sunHeight)) * SkyLight(sunHeight);
+    color += sun * Glint(place, sea.normal, normalize(v_ToEye)) * sea.gloss * wet * saturate(sunHeight * 5.0);
+    color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
+    color += MeltGlow(place, melt) * mix(vec3(1.0), 0.6 + Linear(mix(_ShallowColor, _DeepColor, saturate(8.0 * place.depth))), 0.5 * lava);
+    o_Color = vec4(color, 1.0);
+}
