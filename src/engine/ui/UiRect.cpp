@@ -112,7 +112,9 @@ void UiRect::Apply() {
     if (Flat(node().LocalPosition()) != origin) node().SetLocalPosition({origin.x, origin.y, 0});
 
     const Rect rect{-size * pivot, size - size * pivot};
-    if (std::exchange(localRect, rect) == rect) return;
+    // A row that only moves comes out a rounding error higher or lower, which must not lay it out again.
+    if (Distance(rect.min, localRect.min) + Distance(rect.max, localRect.max) < 0.002f) return;
+    localRect = rect;
     QueueLayout();
     for (int i = 0; i < node().ChildCount(); ++i)
         if (auto* child = node().Child(i).Get<UiRect>()) child->Apply();
