@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vector.h"
+#include "core/math/Vector3d.h"
 
 #include <map>
 #include <memory>
@@ -20,12 +20,15 @@ struct CityRecord {
     int population = 0;
 };
 
+/// As `ToDirection`, in double precision.
+Vector3d GlobeDirection(double latDeg, double lonDeg);
+
 using CountryTotals = std::map<std::string, std::int64_t, std::less<>>;
 
 /// The rows of a city file. It never changes once parsed, so one serves every scene of a run.
 struct CityTable {
     std::vector<CityRecord> cities;
-    std::vector<Vector3> directions; ///< Of each city from the centre, to rule out the far ones without trigonometry.
+    std::vector<Vector3d> directions; ///< Of each city from the centre, so that a search needs no sines.
     CountryTotals countryPopTotal; ///< Only of countries with an inhabited city.
 
     /// A header, then tab-separated rows of id, name, latitude, longitude, country, two regions and population.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Singleton.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Device.h"
 #include "engine/ui/Label.h"
 
@@ -18,6 +19,10 @@ float Snapped(float speed) {
 }
 
 } // namespace
+
+SimTimeController* SimTimeController::Find() {
+    return Instance ? Instance.Get() : World::Find<SimTimeController>();
+}
 
 void SimTimeController::Awake() {
     if (!ClaimInstance(Instance, *this)) return;

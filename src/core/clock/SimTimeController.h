@@ -21,6 +21,9 @@ public:
     float buttonStep = 0.1f;
     Event<int, int, int> OnDateChanged; ///< Year, month and day, for each day crossed.
 
+    /// `Instance`, or the scene's clock while that has not woken yet.
+    static SimTimeController* Find();
+
     int Year() const { return year; }
     int Month() const { return month; }
     int Day() const { return day; }

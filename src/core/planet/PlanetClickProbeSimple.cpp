@@ -1,0 +1,41 @@
+#include "core/planet/PlanetClickProbeSimple.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Log.h"
+
+namespace pelmora {
+
+bool IsWaterAtWorldPosition(const QorPlanet& planet, Vector3 worldPos, bool logResult) {
+    const PlanetSurface surface = planet.Surface().WithoutBulge();
+    const Vector3 direction = planet.node().PointToLocal(worldPos);
+    const bool isWater = surface.IsWater(direction);
+    if (!logResult) return isWater;
+    if (const std::optional<float> land = surface.Height(direction))
+        LOG_INFO("[PlanetClickProbeSimple] land={:.3f}, waterLevel={:.3f}, isWater={}", *land, surface.waterLevel,
+                 isWater ? "True" : "False");
+    else
+        Log::Warning("[PlanetClickProbeSimple] Planet MaterialHeightmap is null.");
+    return isWater;
+}
+
+void PlanetClickProbeSimple::Update() {
+    const Touch* touch = Input::Primary();
+    if (!logResult || !touch || touch->phase != TouchPhase::Began) return;
+    LOG_INFO("[PlanetClickProbeSimple] Pointer pressed at ({}, {})", touch->position.x, touch->position.y);
+
+    if (!cam) cam = Camera::Main();
+    if (!cam) return Log::Warning("[PlanetClickProbeSimple] There is no camera.");
+    const auto hit = Physics::Raycast(cam->ScreenPointToRay(touch->position), 100'000, planetLayerMask, Triggers::Ignore);
+    if (!hit) return;
+    const Node& touched = hit->collider->node();
+    LOG_INFO("[PlanetClickProbeSimple] Raycast hit {} at ({}, {}, {})", touched.name, hit->point.x, hit->point.y,
+             hit->point.z);
+
+    const QorPlanet* planet = touched.GetInParents<QorPlanet>();
+    if (!planet) return Log::Warning("[PlanetClickProbeSimple] That is no planet.");
+    const bool isWater = IsWaterAtWorldPosition(*planet, hit->point, true);
+    LOG_INFO("[PlanetClickProbeSimple] The point is {}.", isWater ? "sea" : "land");
+}
+
+} // namespace pelmora

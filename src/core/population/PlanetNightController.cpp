@@ -1,0 +1,20 @@
+#include "core/population/PlanetNightController.h"
+
+#include "engine/scene/Log.h"
+
+namespace pelmora {
+
+void PlanetNightController::Awake() {
+    if (!planet) planet = node().Get<QorPlanet>();
+}
+
+void PlanetNightController::OnPopulationChanged(double population) {
+    const bool dark = population <= nightOffPopulationThreshold;
+    if (!planet || !planet->material || dark == nightDisabled) return;
+    nightDisabled = dark;
+    if (!planet->material->Has("_HasNight")) return Log::Warning("[PlanetNight] Material has no _HasNight property");
+    planet->material->Set("_HasNight", dark ? 0.0f : 1.0f);
+    LOG_INFO("[PlanetNight] _HasNight = {}", dark ? 0 : 1);
+}
+
+} // namespace pelmora

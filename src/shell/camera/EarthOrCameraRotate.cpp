@@ -1,0 +1,200 @@
+#include "shell/camera/EarthOrCameraRotate.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "shell/camera/OrbitOffset.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float zoomPerSecond = 500;
+constexpr float pitchPerSecond = 20;
+constexpr float arrivalDistance = 500; ///< From the Earth's centre, where the tracking of a falling body ends.
+
+float RadiusFactor(const GameConfig* config) {
+    return config ? std::max(0.01f, config->radiusFactor) : 1;
+}
+
+} // namespace
+
+void EarthOrCameraRotate::Awake() {
+    if (!config) config = World::Find<GameConfig>();
+    lastRadiusFactor = RadiusFactor(config);
+    if (!input) input = World::Find<InputHub>();
+    if (!vcam) vcam = node().Get<FollowCamera>();
+    FindRayCam();
+    if (!mainOrbitTarget) mainOrbitTarget = earth;
+    if (!input) return;
+    input->OnRotate.Add(this, &EarthOrCameraRotate::OnRotate);
+    input->OnZoom.Add(this, &EarthOrCameraRotate::OnZoom);
+}
+
+void EarthOrCameraRotate::FindRayCam() {
+    if (!rayCam && input) rayCam = input->mainCam;
+    if (!rayCam) rayCam = Camera::Main();
+}
+
+void EarthOrCameraRotate::OnRotate(Vector2 delta) {
+    if (IsAiming() || !earth || !vcam) return;
+    if (draggingEarth) return earth->RotateWorld(Vector3::up, -delta.x * earthRotateSpeed);
+    camYaw += delta.x;
+    camPitch = Clamp(camPitch + delta.y, pitchMin, pitchMax);
+}
+
+void EarthOrCameraRotate::OnZoom(float d) {
+    if (!IsAiming() && vcam) distance = Clamp(distance + d, distMin, distMax);
+}
+
+void EarthOrCameraRotate::Update() {
+    if (IsAiming()) return;
+    const std::span<const Touch> touches = Input::Touches();
+    if (IsTracking() || std::ranges::none_of(touches, &Touch::IsDown)) {
+        draggingEarth = false;
+    } else if (const auto press = std::ranges::find(touches, TouchPhase::Began, &Touch::phase); press != touches.end()) {
+        draggingEarth = std::ranges::none_of(touches, Canvas::IsOverInterface, &Touch::position) &&
+                        IsOnEarth(press->position);
+    }
+}
+
+bool EarthOrCameraRotate::IsOnEarth(Vector2 screenPoint) {
+    FindRayCam();
+    if (!rayCam || !earth) return false;
+    const auto hit = Physics::Raycast(rayCam->ScreenPointToRay(screenPoint), infinity, hitMask);
+    return hit && hit->collider->node().IsUnder(earth);
+}
+
+bool EarthOrCameraRotate::Track(Tracking style, Node* body) {
+    if (!vcam || !body) return false;
+    tracking = style;
+    vcam->target = tracked = body;
+    draggingEarth = false;
+    return true;
+}
+
+void EarthOrCameraRotate::StartTracking(Node* newTarget) {
+    if (Track(Tracking::Meteor, newTarget)) distance = std::max(distance, meteorFollowDistance);
+}
+
+void EarthOrCameraRotate::StartTrackingDirectMoon(Node* newMoon) {
+    if (Track(Tracking::MoonDirect, newMoon)) distance = std::max(distance, moonDirectFollowDistance);
+}
+
+void EarthOrCameraRotate::StartTrackingOrbitMoon(Node* newMoon) {
+    if (!Track(Tracking::MoonOrbit, newMoon)) return;
+    camYaw = 0;
+    camPitch = 45;
+    distance = moonMaxViewDistance;
+}
+
+void EarthOrCameraRotate::StopTracking() {
+    Release(tracking == Tracking::Meteor);
+}
+
+void EarthOrCameraRotate::StopTrackingMoon() {
+    Release(tracking != Tracking::Meteor);
+}
+
+void EarthOrCameraRotate::Release(bool wasTracked) {
+    if (!vcam) return;
+    if (wasTracked) tracking = Tracking::None;
+    if (earth) vcam->target = earth;
+}
+
+void EarthOrCameraRotate::EnterCollisionView() {
+    if (!vcam || !collisionOrbitTarget) return;
+    tracking = Tracking::None;
+    inCollisionView = true;
+    TurnAbout(*collisionOrbitTarget, collisionStartPitch,
+              collisionStartDistance > 0 ? collisionStartDistance : 0.6f * distMax);
+}
+
+void EarthOrCameraRotate::SetCollisionViewDistance(float targetDistance) {
+    collisionStartDistance = std::max(10.0f, targetDistance);
+    distMin = 0.4f * collisionStartDistance;
+    distMax = 2 * collisionStartDistance;
+    if (inCollisionView) distance = collisionStartDistance;
+}
+
+void EarthOrCameraRotate::ExitCollisionView() {
+    if (!vcam || !mainOrbitTarget) return;
+    inCollisionView = false;
+    TurnAbout(*mainOrbitTarget, 20, distance);
+}
+
+void EarthOrCameraRotate::TurnAbout(Node& centre, float pitch, float newDistance) {
+    vcam->target = earth = centre;
+    camYaw = 0;
+    camPitch = Clamp(pitch, pitchMin, pitchMax);
+    distance = Clamp(newDistance, distMin, distMax);
+    draggingEarth = false;
+}
+
+std::function<void()> EarthOrCameraRotate::SuspendTrackingForPlanetView() {
+    draggingEarth = false;
+    return [rig = Ref(this), body = tracked, style = std::exchange(tracking, Tracking::None),
+            collisionView = std::exchange(inCollisionView, false)] {
+        if (!rig) return;
+        rig->tracking = body ? style : Tracking::None;
+        rig->tracked = body;
+        rig->inCollisionView = collisionView;
+        rig->draggingEarth = false;
+    };
+}
+
+void EarthOrCameraRotate::LateUpdate() {
+    if (!vcam || !earth) return;
+    if (IsTracking() && !tracked) DropLostTarget();
+    if (autoScaleWithRadius && config) RescaleWithRadius();
+    if (IsTracking()) FrameTrackedBody();
+    vcam->offset = OrbitOffset(camPitch, camYaw, distance);
+}
+
+void EarthOrCameraRotate::DropLostTarget() {
+    if (tracking == Tracking::Meteor)
+        LOG_INFO("[Camera] meteorTarget is null -> StopTracking()");
+    else
+        LOG_INFO("[Camera] {} is null -> StopTrackingMoon()",
+                 tracking == Tracking::MoonDirect ? "moonDirectTarget" : "moonTarget");
+    Release(true);
+}
+
+void EarthOrCameraRotate::RescaleWithRadius() {
+    const float factor = RadiusFactor(config);
+    if (Approximately(factor, lastRadiusFactor)) return;
+    const float growth = factor / std::exchange(lastRadiusFactor, factor);
+    for (float* length : {&distMin, &distMax, &meteorFollowDistance, &approachDistance, &safeDistance,
+                          &moonDirectFollowDistance, &moonDirectApproachDistance, &moonDirectSafeDistance,
+                          &moonOrbitViewDistance, &moonMaxViewDistance, &moonApproachDistance, &moonSplitDistance})
+        *length *= growth;
+    distance = Clamp(distance * growth, distMin, distMax);
+}
+
+void EarthOrCameraRotate::FrameTrackedBody() {
+    const float gap = Distance(tracked->Position(), earth->Position());
+    if (tracking == Tracking::MoonOrbit) {
+        FrameSpiral(gap);
+    } else if (tracking == Tracking::MoonDirect) {
+        FrameDive(gap, moonDirectFollowDistance, moonDirectApproachDistance, moonDirectSafeDistance);
+    } else {
+        FrameDive(gap, meteorFollowDistance, approachDistance, safeDistance);
+        if (gap < arrivalDistance) StopTracking();
+    }
+}
+
+void EarthOrCameraRotate::FrameDive(float gap, float follow, float approach, float safe) {
+    const float goal = gap < safe ? Lerp(0.8f * distMax, follow, InverseLerp(approach, safe, gap)) : follow;
+    distance = MoveTowards(distance, goal, zoomPerSecond * Time::delta);
+}
+
+void EarthOrCameraRotate::FrameSpiral(float gap) {
+    const bool isNear = gap < moonApproachDistance;
+    const float farness = isNear ? InverseLerp(moonSplitDistance, moonApproachDistance, gap) : 1;
+    const float goal = isNear ? Lerp(1.5f * moonSplitDistance, moonMaxViewDistance, farness) : moonOrbitViewDistance;
+    distance = MoveTowards(distance, goal, zoomPerSecond * Time::delta);
+    camPitch = MoveTowards(camPitch, Lerp(70, 30, farness), pitchPerSecond * Time::delta);
+}
+
+} // namespace pelmora
