@@ -12,7 +12,10 @@ void PlanetIceController::OnEnable() {
     planet = node().Get<QorPlanet>();
     if (!planet) return SetEnabled(false);
     constexpr float mildCelsius = 14.9f;
-    if (planet->material) planet->material->Set("_Temperature", mildCelsius);
+    if (planet->material) {
+        planet->material->SetKeyword("_Temperature", true);
+        planet->material->Set("_Temperature", mildCelsius);
+    }
     planet->properties.Set("_Temperature", mildCelsius);
 }
 

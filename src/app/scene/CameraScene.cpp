@@ -1,0 +1,47 @@
+#include "app/scene/CameraScene.h"
+
+#include "shell/camera/EarthOrCameraRotate.h"
+#include "shell/camera/FramingSwitcher.h"
+#include "shell/input/ClickDeformEarthAdapter.h"
+
+namespace pelmora {
+namespace {
+
+void AddRig(Node& camera, Node& earth, InputHub& hub) {
+    camera.Add<FollowCamera>().target = earth;
+    camera.Add<FramingSwitcher>();
+
+    auto& rig = camera.Add<EarthOrCameraRotate>();
+    rig.input = hub;
+    rig.earth = earth;
+    rig.distance = 3600; // The whole globe, clear of the top bar.
+    rig.distMin = 1500; // Any nearer, and the maps' texels show.
+    rig.distMax = 5000;
+    // From farther out the spiral would end with the Earth a speck.
+    rig.moonMaxViewDistance = 16000;
+    rig.moonOrbitViewDistance = 12000;
+}
+
+void AddTools(InputHub& hub) {
+    auto& tools = World::Create("InteractionManager").Add<InteractionManager>();
+    tools.input = hub;
+    auto& adapter = World::Create("ClickDeformEarthAdapter").Add<ClickDeformEarthAdapter>();
+    adapter.waterWave = Built<PlanetWaterWave>();
+    tools.OnHazardSpawn.Bind(&adapter, &ClickDeformEarthAdapter::OnHazard);
+}
+
+} // namespace
+
+void BuildCamera(MainScene& scene) {
+    auto& hub = World::Create("InputHub").Add<InputHub>();
+    hub.dragScale = 0.16f; // In the opening view the ground stays under the finger.
+    hub.pinchZoomScale = 2; // Fifteen notches of the wheel from the nearest view to the farthest.
+
+    Node& camera = World::Create("Main Camera");
+    scene.camera = camera;
+    hub.mainCam = camera.Add<Camera>();
+    AddRig(camera, *scene.earth, hub);
+    AddTools(hub);
+}
+
+} // namespace pelmora
