@@ -1,5 +1,8 @@
 #include "app/MainScene.h"
 
+#include "app/scene/CameraScene.h"
+#include "app/scene/EarthScene.h"
+#include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
 
 namespace pelmora {
@@ -11,6 +14,9 @@ void BuildMainScene() {
     // What outlives a reset: the wallet, the audio and the ads.
 
     // The planet and its surroundings.
+    BuildSimulation(scene);
+    BuildEarth(scene);
+    BuildCamera(scene);
     BuildSky(scene);
 
     // The interface.

@@ -5,6 +5,7 @@
 #include "core/planet/PlanetSpinBySimDay.h"
 #include "core/planet/QorPlanet.h"
 #include "core/water/PlanetIceController.h"
+#include "core/water/PlanetWaterClimateColorAdapter.h"
 #include "shell/panel/UIDefaultsBinder.h"
 
 namespace pelmora {
@@ -48,6 +49,7 @@ void BuildParameterPanel(MainScene& scene) {
 
     const DisplayedTemperature shown = [panel = Ref(&panel)] { return panel->CurrentSurfaceTempK(); };
     Built<PlanetIceController>().uiBinder = shown;
+    Built<PlanetWaterClimateColorAdapter>().uiBinder = shown;
 
     BuildParameterTabs(scene, panel);
     BuildDisasterTab(scene, panel);

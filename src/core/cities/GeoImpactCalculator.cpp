@@ -29,8 +29,8 @@ std::vector<CountryImpactSummary> ByCountry(const std::vector<CityCasualtyResult
     std::vector<CountryImpactSummary> countries;
     for (const CityCasualtyResult& city : cities) {
         // From the back, because a country's cities usually stand together.
-        const auto known =
-            std::ranges::find(countries.rbegin(), countries.rend(), city.countryCode, &CountryImpactSummary::countryCode);
+        const auto known = std::ranges::find(countries.rbegin(), countries.rend(), city.countryCode,
+                                             &CountryImpactSummary::countryCode);
         if (known == countries.rend()) {
             countries.push_back({city.countryCode, db.CountryPopulation(city.countryCode), city.dead, city.injured});
         } else {

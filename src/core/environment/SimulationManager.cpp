@@ -158,7 +158,8 @@ void SimulationManager::ApplyNuclearWar(int missileCount) {
         total = cap;
     }
     ApplyNuclearStrike(total);
-    Trace("Nuclear WAR applied: missiles={0}, perMissile={1:0.##} Mt, totalYield={2:0} Mt", missiles, perMissile, total);
+    Trace("Nuclear WAR applied: missiles={0}, perMissile={1:0.##} Mt, totalYield={2:0} Mt", missiles, perMissile,
+          total);
 }
 
 void SimulationManager::ApplyWaterInventory(int waterCount) {

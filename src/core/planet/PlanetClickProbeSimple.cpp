@@ -26,7 +26,8 @@ void PlanetClickProbeSimple::Update() {
 
     if (!cam) cam = Camera::Main();
     if (!cam) return Log::Warning("[PlanetClickProbeSimple] There is no camera.");
-    const auto hit = Physics::Raycast(cam->ScreenPointToRay(touch->position), 100'000, planetLayerMask, Triggers::Ignore);
+    const auto hit =
+        Physics::Raycast(cam->ScreenPointToRay(touch->position), 100'000, planetLayerMask, Triggers::Ignore);
     if (!hit) return;
     const Node& touched = hit->collider->node();
     LOG_INFO("[PlanetClickProbeSimple] Raycast hit {} at ({}, {}, {})", touched.name, hit->point.x, hit->point.y,

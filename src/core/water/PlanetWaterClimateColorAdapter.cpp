@@ -21,8 +21,8 @@ void PlanetWaterClimateColorAdapter::LateUpdate() {
     const float lava = InverseLerp(lavaStartC, lavaFullC, ToCelsius(*kelvin));
     for (const MaterialPtr& water : waterGradients) {
         if (!water) continue;
-        water->Set("_WaterShallow", Lerp(Lerp(warmShallow, iceShallow, currentColdFactor), lavaShallow, lava));
-        water->Set("_WaterDeep", Lerp(Lerp(warmDeep, iceDeep, currentColdFactor), lavaDeep, lava));
+        water->Set("_ShallowColor", Lerp(Lerp(warmShallow, iceShallow, currentColdFactor), lavaShallow, lava));
+        water->Set("_DeepColor", Lerp(Lerp(warmDeep, iceDeep, currentColdFactor), lavaDeep, lava));
     }
 }
 

@@ -12,7 +12,7 @@ public:
     DisplayedTemperature uiBinder;
     Ref<GameConfig> climateConfig;
     Ref<SimTimeController> simTime;
-    std::vector<MaterialPtr> waterGradients; ///< Each gets "_WaterShallow" and "_WaterDeep", in sRGB.
+    std::vector<MaterialPtr> waterGradients; ///< Each gets "_ShallowColor" and "_DeepColor", in sRGB.
 
     float warmTemp_K = 288, snowballTemp_K = 248;
     float lavaStartC = 1300, lavaFullC = 2000;

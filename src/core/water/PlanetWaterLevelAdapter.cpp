@@ -75,7 +75,8 @@ void PlanetWaterLevelAdapter::MoveFill(double years) {
 }
 
 void PlanetWaterLevelAdapter::ApplyWaterLevelFromFill(bool force) {
-    float own = waterFill01 >= 0 ? Lerp(waterLevelBase, waterLevelMax, waterFill01) : waterLevelBase * (waterFill01 + 1);
+    float own =
+        waterFill01 >= 0 ? Lerp(waterLevelBase, waterLevelMax, waterFill01) : waterLevelBase * (waterFill01 + 1);
     if (!allowHighWaterLevelExperiment) own = Clamp(own, 0, waterLevelMax);
     const float level = Capped(own + externalWaterWL);
 

@@ -53,9 +53,10 @@ void EarthOrCameraRotate::Update() {
     const std::span<const Touch> touches = Input::Touches();
     if (IsTracking() || std::ranges::none_of(touches, &Touch::IsDown)) {
         draggingEarth = false;
-    } else if (const auto press = std::ranges::find(touches, TouchPhase::Began, &Touch::phase); press != touches.end()) {
-        draggingEarth = std::ranges::none_of(touches, Canvas::IsOverInterface, &Touch::position) &&
-                        IsOnEarth(press->position);
+    } else if (const auto press = std::ranges::find(touches, TouchPhase::Began, &Touch::phase);
+               press != touches.end()) {
+        draggingEarth =
+            std::ranges::none_of(touches, Canvas::IsOverInterface, &Touch::position) && IsOnEarth(press->position);
     }
 }
 
