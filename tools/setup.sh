@@ -7,7 +7,7 @@ build_packages=(
     libegl1 libegl-mesa0 libgles2 libglx-mesa0 libgl1-mesa-dri
 )
 format_packages=(git clang-format)
-window_packages=(xvfb xauth xdotool)
+window_packages=(xvfb xauth xdotool openbox)
 
 # These are only unpacked, never installed; docs/credits.md says what is taken from each.
 data_packages=(

@@ -1,8 +1,10 @@
 #include "Steps.h"
 
+#include "Globe.h"
 #include "Sight.h"
 #include "engine/input/Screen.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "wallet/store/DataController.h"
 
 #include <regex>
@@ -13,6 +15,10 @@ namespace {
 /// Given in fractions of the screen, from its bottom left.
 Vector2 ScreenPoint(const Step& step, std::size_t first) {
     return Vector2{step.Number(first), step.Number(first + 1)} * Screen::Size();
+}
+
+LatLon Place(const Step& step) {
+    return {step.Number(0), step.Number(1)};
 }
 
 void StorePreference(Stage& stage, const Step& step) {
@@ -36,6 +42,12 @@ void Slide(Stage& stage, const Step& step) {
     Slider* slider = NodeAt(step.words[0]).GetInChildren<Slider>(Inactive::Include);
     if (!slider) Fail("{} has no slider", step.words[0]);
     stage.hand.Slide(*slider, step.Number(1));
+}
+
+void TapGlobe(Stage& stage, const Step& step) {
+    const Vector2 point = FacePlace(stage.game, Place(step));
+    if (const Graphic* cover = Canvas::GraphicAt(point)) Fail("{} covers that place", PathOf(cover->node()));
+    stage.hand.Touch(point);
 }
 
 void ExpectText(Stage&, const Step& step) {
@@ -78,6 +90,8 @@ constexpr StepKind kinds[] = {
     {"wait SECONDS", [](Stage& stage, const Step& step) { stage.game.RunSeconds(step.Number(0)); }},
     {"tap PATH", [](Stage& stage, const Step& step) { stage.hand.Tap(NodeAt(step.words[0])); }},
     {"slide PATH VALUE", Slide},
+    {"face LAT LON", [](Stage& stage, const Step& step) { FacePlace(stage.game, Place(step)); }},
+    {"tap-globe LAT LON", TapGlobe},
     {"touch X Y", [](Stage& stage, const Step& step) { stage.hand.Touch(ScreenPoint(step, 0)); }},
     {"drag X1 Y1 X2 Y2",
      [](Stage& stage, const Step& step) { stage.hand.Drag(ScreenPoint(step, 0), ScreenPoint(step, 2)); }},
