@@ -25,6 +25,7 @@ void AddEdited(const MainScene& scene, UIDefaultsBinder& panel, const EditedRow&
                                            row.tab == MenuTab::Climate ? " " : "");
     AddFolding(entry.row.button, &entry.multipliers, &entry.settings.node, nullptr);
     parameter.slider = entry.settings.slider;
+    parameter.slider->fillsFromZero = true;
     panel.labels.*row.value = entry.row.value;
 
     Label& figure = entry.settings.figure;

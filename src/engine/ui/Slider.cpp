@@ -33,7 +33,8 @@ void Slider::SetValueWithoutNotify(float newValue) {
 
 void Slider::ShowValue() {
     const float share = InverseLerp(min, max, value);
-    SetHorizontalAnchors(fill, 0, share);
+    const float origin = fillsFromZero ? InverseLerp(min, max, 0.0f) : 0;
+    SetHorizontalAnchors(fill, std::min(origin, share), std::max(origin, share));
     SetHorizontalAnchors(handle, share, share);
 }
 

@@ -10,6 +10,7 @@ public:
     Ref<UiRect> fill;
     Ref<UiRect> handle;
     bool wholeNumbers = false;
+    bool fillsFromZero = false; ///< Instead of from the left end, for a range with 0 inside it.
     Event<float> onValueChanged;
 
     float Value() const { return value; }
