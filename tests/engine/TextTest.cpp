@@ -1,5 +1,6 @@
 #include "engine/storage/Assets.h"
 #include "engine/text/Localization.h"
+#include "engine/text/ShapedText.h"
 #include "engine/text/StringTable.h"
 #include "support/WorldTest.h"
 
@@ -72,6 +73,14 @@ std::map<std::string, std::set<std::string>> Placeholders(const char* locale) {
 
 TEST(StringTables, EnglishAndKoreanHaveTheSameKeysAndPlaceholders) {
     EXPECT_THAT(Placeholders("ko"), testing::ContainerEq(Placeholders("en")));
+}
+
+TEST(StringTables, TheFontsHaveEveryCharacter) {
+    for (const char* locale : {"en", "ko"})
+        for (const auto& [key, text] : ReadStringTable(Assets::SourceFolder() / "locale" / locale))
+            for (const Font font : {Font::Regular, Font::Bold})
+                for (const ShapedGlyph& glyph : ShapeText(text, font))
+                    EXPECT_TRUE(glyph.index != 0 || !glyph.HasInk()) << key << ": " << text;
 }
 
 } // namespace

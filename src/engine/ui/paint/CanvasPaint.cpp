@@ -22,7 +22,7 @@ struct Tint {
     }
 };
 
-constexpr Tint hoveredTint{.lighten = 0.09f};
+constexpr Tint hoveredTint{.lighten = 0.04f, .brightness = 1.15f};
 constexpr Tint pressedTint{.brightness = 0.75f};
 constexpr Tint disabledTint{.alpha = 0.4f};
 
