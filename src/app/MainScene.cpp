@@ -1,7 +1,10 @@
 #include "app/MainScene.h"
 
 #include "app/scene/CameraScene.h"
+#include "app/scene/CanvasScene.h"
 #include "app/scene/EarthScene.h"
+#include "app/scene/PanelScene.h"
+#include "app/scene/SettingsScene.h"
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
 
@@ -20,6 +23,9 @@ void BuildMainScene() {
     BuildSky(scene);
 
     // The interface.
+    BuildCanvas(scene);
+    BuildParameterPanel(scene);
+    BuildSettings(scene);
 
     // The Earth's own disasters.
 
