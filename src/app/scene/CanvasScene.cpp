@@ -52,9 +52,7 @@ void BuildReportWindow(Node& canvas) {
 } // namespace
 
 void BuildCanvas(MainScene& scene) {
-    scene.canvas = World::Create("Canvas");
-    RectOf(*scene.canvas);
-    scene.canvas->Add<Canvas>();
+    scene.canvas = AddCanvas("Canvas");
     BuildTopBar(scene);
     BuildMenu(scene);
     BuildReportWindow(*scene.canvas);

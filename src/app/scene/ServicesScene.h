@@ -4,7 +4,7 @@
 
 namespace pelmora {
 
-/// The wallet and the audio, which outlive a reset: the copies that a reloaded scene makes remove themselves.
+/// The wallet, the audio and the ads, which outlive a reset: the copies that a reloaded scene makes remove themselves.
 void BuildServices(MainScene& scene);
 
 } // namespace pelmora

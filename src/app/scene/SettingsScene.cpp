@@ -7,6 +7,7 @@
 #include "shell/hud/OpenURLButton.h"
 #include "shell/menu/SimpleToggleView.h"
 #include "shell/quality/QualityDropdownUI.h"
+#include "wallet/ads/Kestrune_Consent_Controller.h"
 
 namespace pelmora {
 namespace {
@@ -71,6 +72,9 @@ void AddPrivacy(Node& dialog) {
     Node& row = AddSetting(dialog, "Privacy", "privacy_tip", "SETTINGS_PRIVACY");
     Button& button = AddTextButton(row, "OpenBtn", controlPlace, "SETTINGS_READ");
     button.onClick.Bind(&button.node().Add<OpenURLButton>(), &OpenURLButton::OpenURL);
+    Built<Kestrune_Consent_Controller>().UpdateConsentButton =
+        AddTextButton(AddSetting(dialog, "PrivacyOptions", "tune", "PRIVACY_OPTIONS_TITLE"), "OpenBtn", controlPlace,
+                      "SETTINGS_READ");
 }
 
 void BuildReset(Node& canvas) {

@@ -49,6 +49,13 @@ Answers AddAnswers(Node& dialog, std::string yesKey, int cost) {
     return answers;
 }
 
+Label& AddToast(Node& parent, std::string name, std::string icon) {
+    Image& pill = AddBox(parent, std::move(name), Placement::At(anchor::bottom, {0, 96}, {880, 88}), theme::key, 44);
+    pill.node().SetActive(false);
+    AddIcon(pill.node(), "Icon", Placement::At(anchor::left, {28, 0}, {40, 40}), std::move(icon));
+    return AddLabel(pill.node(), "Text", Placement::Fill(84, 4, 48, 4), theme::Line(28, Align::Center));
+}
+
 Label& AddHint(Node& parent, std::string name, Color color, int row) {
     const Vector2 position{0, -theme::belowTopBar - 16 - static_cast<float>(row) * 56};
     Label& hint = AddLabel(parent, std::move(name), Placement::At(anchor::top, position, {1120, 56}),

@@ -29,6 +29,9 @@ struct Answers {
 
 Answers AddAnswers(Node& dialog, std::string yesKey, int cost = 0);
 
+/// A hidden pill low on the screen that takes no presses, with the children "Icon" and "Text". Returns the latter.
+Label& AddToast(Node& parent, std::string name, std::string icon);
+
 /// A line of guidance under the top bar that takes no presses. It starts hidden; `row` counts lines down.
 Label& AddHint(Node& parent, std::string name, Color color = theme::text, int row = 0);
 

@@ -40,6 +40,13 @@ constexpr TextStyle Paragraph(float size = 26, Align align = Align::Start, Font 
 
 } // namespace pelmora::theme
 
+// What is drawn over the main canvas's own panels and popups, from the bottom up.
+namespace pelmora::order {
+
+constexpr int attendance = 10, shop = 20, page = 30, tutorial = 40, toast = 50, adCard = 60, adOverlay = 70;
+
+} // namespace pelmora::order
+
 // Anchors for `Placement::At`.
 namespace pelmora::anchor {
 

@@ -1,6 +1,7 @@
 #include "app/ui/Widgets.h"
 
 #include "engine/math/Geometry.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace pelmora::widgets {
@@ -46,6 +47,17 @@ void ShareWidth(Node& node) {
     SizeWish& wish = node.GetOrAdd<LayoutElement>().Edit();
     wish.min.x = wish.preferred.x = 0;
     wish.flexible.x = 1;
+}
+
+Node& AddCanvas(std::string name) {
+    Node& root = World::Create(std::move(name));
+    RectOf(root);
+    root.Add<Canvas>();
+    return root;
+}
+
+void Lift(Node& node, int order) {
+    node.GetOrAdd<Canvas>().sortingOrder = order;
 }
 
 Image& AddBox(Node& parent, std::string name, const Placement& placement, Color color, float corner) {
@@ -164,8 +176,18 @@ Node& AddPage(Node& viewport, std::string name, float spacing) {
     return page;
 }
 
-Sprite PlanetThumbnail(std::string_view texture, float u) {
-    constexpr int size = 128;
+void AddCoinPile(Node& parent, int count, float size) {
+    for (int i = count - 1; i >= 0; --i) {
+        const float rank = std::ceil(static_cast<float>(i) / 2);
+        const float across = size * (1 - 0.16f * rank);
+        const Vector2 position{(i % 2 == 0 ? 0.46f : -0.46f) * rank * size, -0.08f * rank * size};
+        Image& rim = AddBox(parent, "Coin", Placement::At(anchor::center, position, {across, across}),
+                            theme::coin.Scaled(0.62f - 0.14f * rank), across);
+        AddIcon(rim.node(), "Face", Placement::Fill(), "monetization_on", theme::coin.Scaled(1 - 0.2f * rank));
+    }
+}
+
+Sprite PlanetThumbnail(std::string_view texture, float u, int size) {
     const TexturePtr map = Texture::Load(texture);
     const TexturePtr ball = Texture::Create(size, size, PixelFormat::Rgba8);
     ball->wrapU = Wrap::Clamp;

@@ -22,6 +22,11 @@ void StackChildren(Node& node, Padding padding, float spacing);
 Node& AddRow(Node& parent, std::string name, float height, float spacing = 8);
 void ShareWidth(Node& node);
 
+/// A new root that covers the screen.
+Node& AddCanvas(std::string name);
+/// Draws the node above everything of a lower `order`, wherever it stands among its siblings.
+void Lift(Node& node, int order);
+
 /// A rounded box that takes no presses.
 Image& AddBox(Node& parent, std::string name, const Placement& placement, Color color, float corner = theme::corner);
 /// An outlined surface that keeps presses from the scene behind it.
@@ -56,8 +61,11 @@ ScrollView& AddScrollView(Node& parent, std::string name, const Placement& place
 /// A column that hangs from the top of a viewport.
 Node& AddPage(Node& viewport, std::string name, float spacing);
 
+/// A fan of coins about the parent's middle, the front one `size` across.
+void AddCoinPile(Node& parent, int count, float size);
+
 /// A map wrapped round a lit ball, seen from above the longitude at `u`.
-Sprite PlanetThumbnail(std::string_view texture, float u);
+Sprite PlanetThumbnail(std::string_view texture, float u, int size = 128);
 
 /// Makes a click show or hide a node.
 void ShowOnClick(Button& button, Node& node, bool show = true);

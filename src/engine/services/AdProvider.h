@@ -9,6 +9,10 @@ namespace pelmora {
 enum class AdKind { Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen };
 enum class BannerPosition { Top, Bottom };
 
+constexpr bool IsRewarded(AdKind kind) {
+    return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial;
+}
+
 /// In canvas units. The default is the standard banner.
 struct AdSize {
     /// The provider picks the height of an adaptive banner, to suit that orientation.

@@ -64,8 +64,7 @@ void LocalAdProvider::Update() {
     const auto ad = fullScreen.lock();
     if (!ad || card.secondsLeft <= 0) return;
     card.secondsLeft = std::max(0.0f, card.secondsLeft - Time::realDelta);
-    const bool rewarded = card.kind == AdKind::Rewarded || card.kind == AdKind::RewardedInterstitial;
-    if (rewarded && card.secondsLeft <= 0) ad->OnRewardEarned("card", 1);
+    if (IsRewarded(card.kind) && card.secondsLeft <= 0) ad->OnRewardEarned("card", 1);
 }
 
 void LocalAdProvider::ClickCard() {

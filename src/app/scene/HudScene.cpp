@@ -1,0 +1,77 @@
+#include "app/scene/HudScene.h"
+
+#include "app/ui/Popups.h"
+#include "engine/services/ClipboardShareSheet.h"
+#include "engine/services/LocalBrowser.h"
+#include "engine/services/LocalConsent.h"
+#include "engine/text/Localization.h"
+#include "shell/audio/UIClickSfxBinder.h"
+#include "shell/hud/ButtonManager.h"
+#include "shell/hud/ToastMessage.h"
+#include "shell/hud/UIManager.h"
+#include "shell/menu/TopBarMenuController.h"
+#include "wallet/ads/Kestrune_Consent_Controller.h"
+
+namespace pelmora {
+namespace {
+
+using namespace widgets;
+
+ToastMessage& BuildToast(Node& canvas) {
+    Label& text = AddToast(canvas, "Toast", "info");
+    Node& node = *text.node().Parent();
+    Lift(node, order::toast);
+    auto& toast = node.Add<ToastMessage>();
+    toast.messageText = text;
+    return toast;
+}
+
+void BindShare(Node& canvas, ToastMessage& toast) {
+    Button& button = *canvas.Find<Button>("TopBar/MainTopMenu/ShareBtn");
+    button.onClick.Bind(&button.node().Add<ButtonManager>(), &ButtonManager::shareBtn);
+    Built<ClipboardShareSheet>().OnShared.Bind(&toast, [&toast](bool copied) {
+        toast.ShowLocalized(Localization::mainTable, copied ? "SHARE_COPIED" : "SHARE_FAILED");
+    });
+}
+
+/// A dialog over the settings, with nothing but a text to read.
+Label& AddReading(Node& canvas, std::string name, std::string titleKey) {
+    Node& dialog = AddDialog(canvas, std::move(name), std::move(titleKey), 960);
+    Lift(dialog, order::page);
+    ShowOnClick(AddCloseButton(dialog), dialog, false);
+    return AddLabel(dialog, "Description", {}, theme::Paragraph(28));
+}
+
+Node& AddBundledPage(Node& canvas, std::string name, const std::string& keyStem) {
+    Node& text = AddReading(canvas, std::move(name), keyStem + "_TITLE").node();
+    text.Add<LocalizedText>().key = keyStem + "_TEXT";
+    return *text.Parent();
+}
+
+void BuildPrivacyPages(Node& canvas) {
+    Node& policy = AddBundledPage(canvas, "PrivacyPanel", "PRIVACY");
+    Built<LocalBrowser>().OnPageOpened.Bind(&policy,
+                                            [&policy](std::string_view page) { policy.SetActive(page == "privacy"); });
+    Node& options = AddBundledPage(canvas, "PrivacyOptionsPanel", "PRIVACY_OPTIONS");
+    Built<LocalConsent>().OnPrivacyOptionsShown.Bind(&options, [&options] { options.SetActive(true); });
+
+    auto& consent = Built<Kestrune_Consent_Controller>();
+    consent.ErrorText = AddReading(canvas, "ConsentErrorPanel", "CONSENT_ERROR_TITLE");
+    consent.ErrorPopup = consent.ErrorText->node().Parent();
+}
+
+} // namespace
+
+void BuildHud(MainScene& scene) {
+    Node& canvas = *scene.canvas;
+    BindShare(canvas, BuildToast(canvas));
+    BuildPrivacyPages(canvas);
+    canvas.Add<UIClickSfxBinder>();
+
+    auto& hud = AddRect(canvas, "HUD").Add<UIManager>();
+    hud.coinText = canvas.Find<Label>("TopBar/coinText");
+    // The top bar's drop-down, then the cyclone, then Mars.
+    hud.OnInstall.Bind(&hud, [](Node& root) { TopBarMenuController::Install(&root); });
+}
+
+} // namespace pelmora

@@ -1,0 +1,115 @@
+#include "app/scene/tutorial/TutorialScene.h"
+
+#include "app/scene/tutorial/TutorialGuide.h"
+#include "app/ui/Widgets.h"
+#include "impacts/launch/MeteorSpawnController.h"
+#include "shell/hud/UIManager.h"
+#include "shell/tutorial/TutorialOverlayRaycastFilter.h"
+
+namespace pelmora {
+namespace {
+
+using namespace widgets;
+using enum TutorialStep::Progress;
+
+TutorialOverlayHoleController& AddOverlay(Node& root, TutorialGuide& guide) {
+    Image& veil = AddBox(root, "Overlay", Placement::Fill(), theme::scrim.WithAlpha(0.72f), 0);
+    veil.takesPresses = true;
+    veil.material = Material::Transparent("tutorial_overlay", Blend::Alpha);
+    auto& hole = veil.node().Add<TutorialOverlayHoleController>();
+    veil.node().Add<TutorialOverlayRaycastFilter>().holeController = hole;
+    hole.defaultSoftness = 0.04f; // Presses pass through the soft edge too, and neighbours stand close.
+    hole.pointerOffset = {12, -64};
+
+    guide.ring = AddBox(root, "Ring", {}, theme::accent.WithAlpha(0), theme::corner + 6);
+    guide.ring->borderWidth = 4;
+    hole.pointer = RectOf(AddRect(root, "Pointer", Placement::At(anchor::center, {}, {96, 96})));
+    Node& hand = AddRect(hole.pointer->node(), "Hand");
+    AddIcon(hand, "Shadow", Placement::Fill(3, 4, -3, -4), "touch_app", theme::ink.WithAlpha(0.8f));
+    AddIcon(hand, "Icon", Placement::Fill(), "touch_app", theme::text);
+    guide.hand = RectOf(hand);
+    return hole;
+}
+
+void AddCard(Node& root, TutorialGuide& guide, TutorialManager& tutorial) {
+    Image& card = AddBox(root, "Card", Placement::At(anchor::center, {}, {theme::menuWidth, 0}), theme::popup);
+    card.borderWidth = 2;
+    card.borderColor = theme::accent.WithAlpha(0.6f);
+    StackChildren(card.node(), {32, theme::inset, 32, 28}, 8);
+    guide.card = RectOf(card.node());
+    guide.counter = AddLabel(card.node(), "Counter", {}, theme::Paragraph(22, Align::Start, Font::Bold), theme::accent);
+    tutorial.descriptionText = AddCaption(card.node(), "Description", {}, theme::Paragraph(30), "TUTORIAL_MENU");
+    tutorial.descriptionLocalizer = tutorial.descriptionText->node().Get<LocalizedText>();
+}
+
+TutorialStep Press(Node& button, std::string key, float holeRadius) {
+    // A target is brought in front of its siblings, so it is a child of the button and not the button itself.
+    Node& spot = AddRect(button, "Spotlight");
+    spot.Add<LayoutElement>().Edit().ignored = true;
+    return {.localizationKey = std::move(key),
+            .target = RectOf(spot),
+            .targetButton = button.Get<Button>(),
+            .waitForClickOnTarget = true,
+            .holeRadiusOverride = holeRadius};
+}
+
+std::vector<TutorialStep> Steps(Node& canvas, UiRect& globe) {
+    const Node& disasters = canvas.At("Menu/MenuScroll/Viewport/DisasterContent");
+    const Node& popup = canvas.At("MeteorPanel");
+    const Node& badge = canvas.At("TopBar/RedDot");
+    const auto& launcher = Built<MeteorSpawnController>();
+
+    const TutorialStep aim{
+        .localizationKey = "TUTORIAL_AIM", .target = globe, .holeRadiusOverride = 0.36f, .progress = [&] {
+            return popup.IsActive() ? Done : launcher.Pick().IsArmed() ? Waiting : Impossible;
+        }};
+    TutorialStep confirm = Press(popup.At("YesBtn"), "TUTORIAL_CONFIRM", 0.1f);
+    confirm.delayBeforeNextStep = 0.1f; // A delay closes the hole.
+    const TutorialStep watch{.localizationKey = "TUTORIAL_WATCH",
+                             .dimBackground = false,
+                             .delayBeforeNextStep = 20,
+                             .progress = [&badge] { return badge.IsActive() ? Done : Waiting; }};
+    TutorialStep report = Press(*World::FindNode("DeathReportBtn", Inactive::Include), "TUTORIAL_REPORT", 0.055f);
+    report.delayBeforeNextStep = 0.1f;
+
+    return {Press(canvas.At("EarthFuncionMenu"), "TUTORIAL_MENU", 0.1f),
+            Press(canvas.At("Menu/Tabs/Disaster"), "TUTORIAL_TAB", 0.065f),
+            Press(disasters.At("1.Meteorite"), "TUTORIAL_METEOR", 0.22f),
+            Press(disasters.At("1.MeteoriteAttackBtn"), "TUTORIAL_LAUNCH", 0.22f),
+            aim,
+            confirm,
+            watch,
+            Press(canvas.At("TopBar/TopBarMenu/MenuButton"), "TUTORIAL_DROPDOWN", 0.07f),
+            report,
+            {.localizationKey = "TUTORIAL_DONE", .dimBackground = false, .delayBeforeNextStep = 6}};
+}
+
+} // namespace
+
+void BuildTutorial(MainScene& scene) {
+    Node& canvas = *scene.canvas;
+    Node& root = AddRect(canvas, "Tutorial");
+    Lift(root, order::tutorial);
+    root.SetActive(false);
+
+    auto& tutorial = canvas.Add<TutorialManager>();
+    auto& guide = root.Add<TutorialGuide>();
+    guide.tutorial = tutorial;
+    guide.earth = scene.earth;
+    guide.globe = RectOf(AddRect(root, "Globe", {}));
+    tutorial.tutorialRootPanel = root;
+    tutorial.overlayHole = AddOverlay(root, guide);
+    tutorial.dailyLoginRewardPanel = canvas.At("AttendancePanel");
+    AddCard(root, guide, tutorial);
+
+    const Placement corner = Placement::At(anchor::bottomLeft, {theme::margin, theme::margin}, {280, theme::touch});
+    Button& skip = AddTextButton(root, "SkipBtn", corner, "TUTORIAL_SKIP");
+    skip.onClick.Bind(&tutorial, &TutorialManager::OnClickSkip);
+    tutorial.skipButton = skip.node();
+
+    // The drop-down's button exists only once the HUD has installed it.
+    Built<UIManager>().OnInstall.Bind(
+        &tutorial, [&tutorial, &guide](Node& canvasRoot) { tutorial.steps = Steps(canvasRoot, *guide.globe); });
+}
+
+} // namespace pelmora
