@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# usage: tests/window.sh PROGRAM
+# Drives the real program in a window on a virtual display, and looks at what it shows, logs and stores.
+set -uo pipefail
+tests=$(dirname "$(readlink -f "$0")")
+program=$(realpath "${1:?usage: tests/window.sh PROGRAM}")
+screen_width=1400
+screen_height=900
+
+if [[ -z ${PELMORA_WINDOW_WORK:-} ]]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    PELMORA_WINDOW_WORK=$work xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24 -fbdir $work" bash "$0" "$program"
+    exit
+fi
+
+work=$PELMORA_WINDOW_WORK
+source "$tests/support/checks.sh"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=none XDG_DATA_HOME=$work/home XDG_CACHE_HOME=$work/cache
+trap 'kill $(jobs -p) 2>/dev/null' EXIT
+
+# Tries a command until it succeeds, for up to a minute.
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || { echo "gave up waiting for $1" && return 1; }
+        sleep 0.2
+    done
+}
+
+logged() { grep -q "$1" "$work/log"; }
+
+# pixels X Y WIDTH HEIGHT prints the brightest channel of each, from the file in which the display keeps its picture.
+pixels() {
+    local file=$work/Xvfb_screen0 row=$((screen_width * 4))
+    local first=$(($(stat -c %s "$file") - screen_height * row))
+    od -An -v -tu1 -w"$row" -j $((first + $2 * row)) -N $(($4 * row)) "$file" |
+        awk -v x="$1" -v width="$3" '{
+            for (i = 4 * x + 1; i <= 4 * (x + width); i += 4) {
+                v = $i > $(i + 1) ? $i : $(i + 1)
+                print (v > $(i + 2) ? v : $(i + 2))
+            }
+        }'
+}
+
+# lit X Y WIDTH HEIGHT counts the pixels that are brighter than space.
+lit() { pixels "$@" | awk '$1 > 24 { n++ } END { print n + 0 }'; }
+
+# lit_is COMPARISON COUNT X Y WIDTH HEIGHT
+lit_is() { test "$(lit "${@:3}")" "$1" "$2"; }
+
+# start OPTION... leaves the game running as $game, in $window.
+start() {
+    "$program" --verbose "$@" >"$work/log" 2>&1 &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Earth Pelmora$') || ! cat "$work/log"
+}
+
+# There its pixels are the screen's.
+is_in_the_corner() { xdotool windowmove "$window" 0 0 getwindowgeometry "$window" | grep -q 'Position: 0,0 '; }
+
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
+
+closes_cleanly() {
+    xdotool windowactivate --sync "$window" key alt+F4
+    eventually has_ended && wait "$game" && ! grep '^error' "$work/log"
+}
+
+# refuses TEXT COMMAND...: it fails of its own accord, with one line that holds the text.
+refuses() {
+    local said status
+    said=$(timeout 60 "${@:2}" 2>&1)
+    status=$?
+    echo "exit $status: $said"
+    # The graphics libraries may have complaints of their own.
+    said=$(grep -v '^\(libEGL\|MESA\|error: XDG_RUNTIME_DIR\)' <<<"$said")
+    [[ ($status == 1 || $status == 2) && $said == *"$1"* && $said != *$'\n'* ]]
+}
+
+describes_itself() {
+    "$program" --help | grep -- --data-dir && "$program" --version | grep -x 'Earth Pelmora [0-9.]*'
+}
+
+# In a copy of the tree that shares every baked file but the one.
+refuses_a_damaged_asset() {
+    local build copy=$work/copy/build
+    build=$(dirname "$(dirname "$program")")
+    mkdir -p "$copy/release"
+    cp "$program" "$copy/release/pelmora"
+    cp -rs "$(realpath "$build/assets")" "$copy/assets"
+    tr a b <"$build/assets/countries.tsv" >"$work/damaged"
+    mv "$work/damaged" "$copy/assets/countries.tsv"
+    refuses "countries.tsv is missing or damaged. Run ./dev run" "$copy/release/pelmora"
+}
+
+shows_the_earth() {
+    mkdir "$work/data"
+    echo '{"TutorialDone_v1": 1, "AdsRemoved": 1}' >"$work/data/preferences.json"
+    start --data-dir "$work/data" --locale en && eventually is_in_the_corner &&
+        eventually lit_is -gt 200 440 360 400 1
+}
+
+# The stars beside the Earth stand still unless the view turns.
+stars() { pixels 40 300 200 60 | awk '$1 > 60 { print NR }'; }
+stars_left() { (($(comm -12 <(sort <<<"$1") <(stars | sort) | wc -l) * 2 < $(wc -l <<<"$1"))); }
+
+a_drag_turns_the_view() {
+    local before
+    before=$(stars)
+    [[ -n $before ]] && ! stars_left "$before" || return
+    xdotool mousemove 200 500 mousedown 1 mousemove 220 500 mousemove 240 490 mouseup 1
+    eventually stars_left "$before"
+}
+
+# From space left of the Earth to ground there, and out again.
+the_wheel_zooms() {
+    lit_is -lt 10 260 360 40 1 || return
+    xdotool mousemove 640 360 click --repeat 20 --delay 10 4
+    eventually lit_is -gt 30 260 360 40 1 || return
+    xdotool click --repeat 30 --delay 10 5
+    eventually lit_is -lt 10 260 360 40 1
+}
+
+# The settings button keeps to the top right corner, which was outside the window before.
+follows_a_resize() {
+    lit_is -eq 0 1320 20 60 80 || return
+    xdotool windowsize --sync "$window" 1400 800
+    eventually lit_is -gt 200 1320 20 60 80
+}
+
+# The settings open over the middle, and reach further than the Earth does by now.
+a_click_presses_a_button() {
+    lit_is -lt 50 440 220 20 10 || return
+    xdotool mousemove 1355 45 click 1
+    eventually lit_is -gt 150 440 220 20 10
+}
+
+processor_time() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+
+uses_no_time() {
+    local before
+    before=$(processor_time)
+    sleep 1
+    (($(processor_time) - before <= 5))
+}
+
+rests_while_minimised() {
+    xdotool windowminimize "$window"
+    eventually logged 'Minimised' && eventually uses_no_time || return
+    xdotool windowactivate "$window"
+    eventually logged 'Restored'
+}
+
+sets_damaged_preferences_aside() {
+    local data=$XDG_DATA_HOME/EarthPelmora
+    mkdir -p "$data"
+    echo '{"TutorialDone_v1": ' >"$data/preferences.json"
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound start --fullscreen --locale ko &&
+        eventually logged 'set aside' && grep TutorialDone "$data/preferences.json.damaged"
+}
+
+fills_the_screen() { [[ $(xdotool getwindowgeometry "$window") == *"${screen_width}x$screen_height"* ]]; }
+has_sounded() { [[ -n $(tr -d '\0' <"$work/sound" | head -c 1 | od -An) ]]; }
+
+openbox --config-file "$tests/support/openbox.xml" >/dev/null 2>&1 &
+eventually xdotool get_desktop >/dev/null 2>&1
+
+touch "$work/file"
+check "--help and --version" describes_itself
+check "an unknown option" refuses "--help" "$program" --bogus
+check "an unknown language" refuses "--locale" "$program" --locale xx
+check "no display" refuses "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$program"
+check "no OpenGL ES 3.1" refuses "OpenGL ES 3.1" env MESA_GLES_VERSION_OVERRIDE=3.0 "$program"
+check "an unwritable data folder" refuses "cannot be written" "$program" --data-dir "$work/file/data"
+check "a damaged asset" refuses_a_damaged_asset
+
+check "it shows the Earth" shows_the_earth
+check "no audio device is only a warning" logged '^warning.*silent'
+check "a second copy" refuses "already running" "$program" --data-dir "$work/data"
+check "a drag turns the view" a_drag_turns_the_view
+check "the wheel zooms" the_wheel_zooms
+check "the picture follows a resize" follows_a_resize
+check "a click presses a button" a_click_presses_a_button
+check "it rests while minimised" rests_while_minimised
+check "closing ends it cleanly" closes_cleanly
+
+check "damaged preferences are set aside" sets_damaged_preferences_aside
+check "--fullscreen fills the screen" eventually fills_the_screen
+check "the music plays" eventually has_sounded
+check "it closes from full screen" closes_cleanly
+summarise
