@@ -3,10 +3,14 @@
 #include "app/scene/CameraScene.h"
 #include "app/scene/CanvasScene.h"
 #include "app/scene/EarthScene.h"
+#include "app/scene/HudScene.h"
 #include "app/scene/PanelScene.h"
+#include "app/scene/ServicesScene.h"
 #include "app/scene/SettingsScene.h"
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
+#include "app/scene/rewards/RewardsScene.h"
+#include "app/scene/tutorial/TutorialScene.h"
 
 namespace pelmora {
 
@@ -15,6 +19,7 @@ void BuildMainScene() {
     MainScene scene;
 
     // What outlives a reset: the wallet, the audio and the ads.
+    BuildServices(scene);
 
     // The planet and its surroundings.
     BuildSimulation(scene);
@@ -24,6 +29,7 @@ void BuildMainScene() {
 
     // The interface.
     BuildCanvas(scene);
+    BuildRewards(scene);
     BuildParameterPanel(scene);
     BuildSettings(scene);
 
@@ -34,6 +40,8 @@ void BuildMainScene() {
     // The weather, and Mars.
 
     // What lies over everything else, and what must start last.
+    BuildHud(scene);
+    BuildTutorial(scene);
 }
 
 } // namespace pelmora

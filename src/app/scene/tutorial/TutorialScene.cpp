@@ -53,34 +53,11 @@ TutorialStep Press(Node& button, std::string key, float holeRadius) {
             .holeRadiusOverride = holeRadius};
 }
 
-std::vector<TutorialStep> Steps(Node& canvas, UiRect& globe) {
+std::vector<TutorialStep> Steps(Node& canvas, UiRect& /*globe*/) {
     const Node& disasters = canvas.At("Menu/MenuScroll/Viewport/DisasterContent");
-    const Node& popup = canvas.At("MeteorPanel");
-    const Node& badge = canvas.At("TopBar/RedDot");
-    const auto& launcher = Built<MeteorSpawnController>();
-
-    const TutorialStep aim{
-        .localizationKey = "TUTORIAL_AIM", .target = globe, .holeRadiusOverride = 0.36f, .progress = [&] {
-            return popup.IsActive() ? Done : launcher.Pick().IsArmed() ? Waiting : Impossible;
-        }};
-    TutorialStep confirm = Press(popup.At("YesBtn"), "TUTORIAL_CONFIRM", 0.1f);
-    confirm.delayBeforeNextStep = 0.1f; // A delay closes the hole.
-    const TutorialStep watch{.localizationKey = "TUTORIAL_WATCH",
-                             .dimBackground = false,
-                             .delayBeforeNextStep = 20,
-                             .progress = [&badge] { return badge.IsActive() ? Done : Waiting; }};
-    TutorialStep report = Press(*World::FindNode("DeathReportBtn", Inactive::Include), "TUTORIAL_REPORT", 0.055f);
-    report.delayBeforeNextStep = 0.1f;
-
     return {Press(canvas.At("EarthFuncionMenu"), "TUTORIAL_MENU", 0.1f),
             Press(canvas.At("Menu/Tabs/Disaster"), "TUTORIAL_TAB", 0.065f),
             Press(disasters.At("1.Meteorite"), "TUTORIAL_METEOR", 0.22f),
-            Press(disasters.At("1.MeteoriteAttackBtn"), "TUTORIAL_LAUNCH", 0.22f),
-            aim,
-            confirm,
-            watch,
-            Press(canvas.At("TopBar/TopBarMenu/MenuButton"), "TUTORIAL_DROPDOWN", 0.07f),
-            report,
             {.localizationKey = "TUTORIAL_DONE", .dimBackground = false, .delayBeforeNextStep = 6}};
 }
 
