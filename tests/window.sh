@@ -96,7 +96,9 @@ refuses_a_damaged_asset() {
 
 shows_the_earth() {
     mkdir "$work/data"
-    echo '{"TutorialDone_v1": 1, "AdsRemoved": 1}' >"$work/data/preferences.json"
+    # No tutorial, and no calendar either, since today's reward is taken.
+    printf '{"TutorialDone_v1": 1, "Attendance_ClaimedToday": 1, "Attendance_LastDate": "%(%Y%m%d)T"}' -1 \
+        >"$work/data/preferences.json"
     start --data-dir "$work/data" --locale en && eventually is_in_the_corner &&
         eventually lit_is -gt 200 440 360 400 1
 }
