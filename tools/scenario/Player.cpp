@@ -9,11 +9,11 @@ bool ExpectsLog(std::span<const Step> steps) {
     return std::ranges::count(steps, "expect-log", &Step::verb) > 0;
 }
 
-void AtLine(const std::filesystem::path& file, const Step& step, const std::function<void()>& action) {
+void AtLine(const std::filesystem::path& file, int line, std::string_view doing, const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& failure) {
-        Fail("{}:{}: {}: {}", file.string(), step.line, step.verb, failure.what());
+        Fail("{}:{}: {}: {}", file.string(), line, doing, failure.what());
     }
 }
 
@@ -21,7 +21,7 @@ void AtLine(const std::filesystem::path& file, const Step& step, const std::func
 void Proofread(const std::filesystem::path& file, const std::vector<Step>& steps) {
     bool started = false;
     for (const Step& step : steps) {
-        AtLine(file, step, [&] {
+        AtLine(file, step.line, step.verb, [&] {
             const bool beforeStart = KindOf(step).beforeStart;
             if (beforeStart && started) Fail("it must come before every other kind of step");
             started |= !beforeStart;
@@ -48,11 +48,10 @@ void PlayScript(const std::filesystem::path& file, const RunOptions& options) {
         if (!watchesLog) FailOnErrors(file, stage.log);
         Log::verbose = watchesLog && !options.timings;
         stage.log.scriptLine = step.line;
-        AtLine(file, step, [&] {
-            const StepKind& kind = KindOf(step);
-            if (!kind.beforeStart && !stage.game.IsRunning()) stage.game.Start();
-            kind.play(stage, step);
-        });
+        const StepKind& kind = KindOf(step);
+        if (!kind.beforeStart && !stage.game.IsRunning())
+            AtLine(file, step.line, "the game did not start", [&] { stage.game.Start(); });
+        AtLine(file, step.line, step.verb, [&] { kind.play(stage, step); });
     }
     stage.game.Quit();
     FailOnErrors(file, stage.log);
