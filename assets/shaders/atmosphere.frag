@@ -26,8 +26,9 @@ void main() {
 
     // High air sees the Sun for longer, and through less of the air below.
     float sunHeight = dot(lowest, v_Sun) + 0.045 * min(altitude, 4.0) + 0.06 * limb;
-    float sunAirMass = (0.35 + 0.65 * limb) / (max(sunHeight, 0.0) + 0.045) * exp(-0.7 * altitude);
-    vec3 sunlight = u_SunColor * exp(-0.22 * sunAirMass * _Color * _Color) * smoothstep(-0.14, 0.3, sunHeight);
+    float sunAirMass = (0.35 + 0.65 * limb) / (max(sunHeight, 0.0) + 0.045) * exp(-1.3 * altitude);
+    // The ozone takes its share of the green, or the dusk would pass through that colour.
+    vec3 sunlight = u_SunColor * exp(-0.24 * sunAirMass * _Color * vec3(0.1, 1.25, 1.0)) * smoothstep(-0.14, 0.3, sunHeight);
 
     float facing = dot(ray, v_Sun);
     float forward = 0.05 / (1.02 - facing);

@@ -27,12 +27,12 @@ void main() {
     vec2 sunward = SunwardUv(east, cross(east, up), length(direction.xz));
 
     // Billows finer than the map, which only show from near by.
-    vec4 detail = Noise(GlobeToPlane(Upwind(direction)) * 13.0 * _QOR_DetailTiling) - 0.5;
-    vec2 uv = v_Uv * _MainTex_ST.xy + _MainTex_ST.zw + detail.ba * vec2(0.0005, 0.001);
+    vec4 detail = Noise(GlobeToPlane(Upwind(direction)) * 19.0 * _QOR_DetailTiling) - 0.5;
+    vec2 uv = v_Uv * _MainTex_ST.xy + _MainTex_ST.zw + detail.ba * vec2(0.0006, 0.0012);
     float cover = texture(_MainTex, uv, -0.4).r;
-    float towardsSun = texture(_MainTex, uv + 0.004 * sunward, -0.4).r;
+    float towardsSun = texture(_MainTex, uv + 0.003 * sunward, -0.4).r;
     float slope = cover - towardsSun;
-    cover += (detail.a + 0.6 * detail.b) * 1.3 * cover * (1.0 - cover);
+    cover += (detail.a + 0.7 * detail.b + 0.4 * detail.g) * 1.3 * cover * (1.12 - cover);
 
     // A slanting view passes through more cloud, until the layer melts into the haze of the limb.
     float facing = saturate(dot(up, normalize(u_CameraPosition - v_WorldPosition)));
@@ -41,8 +41,8 @@ void main() {
     opacity *= _Color.a * smoothstep(0.03, 0.2, facing);
 
     float sunHeight = dot(up, u_SunDirection);
-    float lit = saturate(0.86 * sunHeight + 0.11) * (0.68 + 0.28 * cover);
-    lit = max(lit + slope * (0.12 + 0.5 * sqrt(lit)), 0.35 * lit);
+    float lit = saturate(0.86 * sunHeight + 0.11) * (0.6 + 0.5 * cover);
+    lit = max(lit + slope * (0.12 + 0.65 * sqrt(lit)), 0.35 * lit);
     vec3 light = SunThroughAir(sunHeight + 0.04) * lit + 0.55 * SkyLight(sunHeight);
     o_Color = vec4(light * _Color.rgb, 1.0) * opacity;
 }

@@ -1,4 +1,6 @@
 // The Earth's surface: land, sea and ice in any climate, and what disasters do to them.
+// DISTURBED adds what a calm planet does without: the overlay, waves, craters and melting.
+#pragma keywords DISTURBED
 #include "lib/air.glsl"
 #include "lib/noise.glsl"
 #include "planet/climate.glsl"
@@ -24,9 +26,9 @@ const float SHARPEN = -0.4; // A bias towards the finer mipmap.
 
 Surface Land(Place place, vec2 uv, float overlay) {
     vec2 slope = texture(_SlopeMap, uv, SHARPEN).rg * 2.0 - 1.0;
-    slope += place.fine.ab * (0.06 + 1.3 * length(slope));
+    slope += place.fine.ab * (0.1 + 1.6 * length(slope));
     vec3 albedo = Ground(place, texture(_DayMap, uv, SHARPEN), overlay);
-    return Surface(albedo * (1.0 + 0.3 * place.fine.a + 0.15 * place.fine.g),
+    return Surface(albedo * (1.0 + 0.4 * place.fine.a + 0.15 * place.fine.b),
                    normalize(normalize(v_Normal) - 0.9 * (slope.x * place.east + slope.y * place.north)), 0.0);
 }
 
@@ -51,23 +53,32 @@ void main() {
     place.north = cross(place.east, place.up);
     place.latitude = abs(v_Uv.y - 0.5) * 180.0;
     vec2 plane = GlobeToPlane(place.direction);
-    place.broad = Noise(plane * 1.1) - 0.5;
-    place.fine = Noise(plane * 21.0) - 0.5;
+    place.fine = Noise(plane * 34.0) - 0.5;
 
     // Roughening the look-ups hides the maps' texels from near by, and leaves coasts ragged at any zoom.
-    vec2 uv = v_Uv + place.fine.ba * vec2(0.00025, 0.0005);
+    vec2 uv = v_Uv + place.fine.ba * vec2(0.0003, 0.0006);
     place.height = texture(_HeightMap, uv, -1.0).a;
     place.depth = WaterLevel(length(place.direction.xz)) - place.height;
     float flooded = saturate(0.5 + place.depth / min(fwidth(place.depth) + 1e-5, 0.006));
+#ifdef DISTURBED
+    place.broad = Noise(plane * 1.1) - 0.5;
     // Water has boiled away long before rock melts, so a sea that is this hot is lava.
     float lava = flooded * step(1200.0, _Temperature);
     float melt = max(Melt(place, v_Uv, v_Damage), lava * (0.62 + 0.5 * min(place.depth, 0.5)));
     float charred = saturate(max(1.3 * v_Damage.x, 5.0 * melt));
-    float wet = flooded * (1.0 - charred);
-
     float overlay = Overlay(place);
+    vec2 wave = RingWave(place);
+    vec3 glow = MeltGlow(place, melt) * mix(vec3(1.0), LavaTint(place), lava);
+#else
+    place.broad = vec4(0.0);
+    const float charred = 0.0, overlay = 0.0;
+    const vec2 wave = vec2(0.0);
+    const vec3 glow = vec3(0.0);
+#endif
+
+    float wet = flooded * (1.0 - charred);
     Surface land = Land(place, uv, overlay);
-    Surface sea = Freeze(Sea(place, land.albedo), place, overlay);
+    Surface sea = Freeze(Sea(place, land.albedo, wave), place, overlay);
     vec3 basalt = vec3(0.035, 0.028, 0.025) + 0.06 * land.albedo;
     vec3 albedo = mix(mix(land.albedo, basalt, charred), sea.albedo, wet);
     vec3 normal = mix(land.normal, sea.normal, wet);
@@ -77,8 +88,7 @@ void main() {
     // The night's light has the darks lifted, or the forests could not be told from the seas.
     vec3 color = albedo * sun * max(dot(normal, u_SunDirection), 0.0) +
                  mix(albedo, vec3(0.3), 0.25 * (1.0 - wet) * smoothstep(0.1, -0.1, sunHeight)) * SkyLight(sunHeight);
-    color += sun * Glint(place, sea.normal, normalize(v_ToEye)) * sea.gloss * wet * saturate(sunHeight * 5.0);
+    color += sun * Glint(sea.normal, normalize(v_ToEye)) * sea.gloss * wet * saturate(sunHeight * 5.0);
     color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
-    color += MeltGlow(place, melt) * mix(vec3(1.0), 0.6 + Linear(mix(_ShallowColor, _DeepColor, saturate(8.0 * place.depth))), 0.5 * lava);
-    o_Color = vec4(color, 1.0);
+    o_Color = vec4(color + glow, 1.0);
 }

@@ -6,7 +6,7 @@ const vec3 NIGHT_LIGHT = vec3(0.030, 0.046, 0.085);
 // Direct sunlight, which reddens and fails towards the terminator.
 vec3 SunThroughAir(float sunHeight) {
     float airMass = 1.0 / (max(sunHeight, 0.0) + 0.06) - 0.94;
-    return u_SunColor * exp2(airMass * vec3(-0.035, -0.085, -0.175)) * smoothstep(-0.04, 0.04, sunHeight);
+    return u_SunColor * exp2(airMass * vec3(-0.03, -0.09, -0.16)) * smoothstep(-0.04, 0.04, sunHeight);
 }
 
 // The light of the sky, through the twilight into the night.
@@ -21,5 +21,6 @@ vec2 SunwardUv(vec3 east, vec3 north, float cosLatitude) {
 
 // How much of the sky a reading of the cloud map hides.
 float CloudOpacity(float cover, float thinning) {
-    return saturate((cover - 0.08 - thinning) * 1.25);
+    float left = saturate((cover - 0.05 - thinning) * 1.1);
+    return left * (0.45 + 0.55 * left);
 }

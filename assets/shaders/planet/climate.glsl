@@ -33,7 +33,7 @@ float Parching() {
 // `photograph` has the lasting snow in its alpha.
 vec3 Ground(Place place, vec4 photograph, float overlay) {
     float snow = max(photograph.a, smoothstep(0.3, 0.6, photograph.b) * step(58.0, place.latitude));
-    vec3 ground = mix(photograph.rgb, ROCK * (0.75 + place.broad.b + 0.6 * place.broad.a), snow * Thaw());
+    vec3 ground = mix(photograph.rgb, ROCK * (0.1 + place.height), snow * Thaw());
     float shade = sqrt(Luma(ground));
 
     vec3 parched = mix(Linear(_IceTint), vec3(0.62, 0.4, 0.2), shade) * (0.2 + shade);
@@ -46,10 +46,10 @@ vec3 Ground(Place place, vec4 photograph, float overlay) {
 // Pack ice: the polar caps of today, and what the overlay adds.
 Surface Freeze(Surface sea, Place place, float overlay) {
     float edge = (place.direction.y > 0.0 ? 77.0 : 69.0) + 30.0 * Thaw();
-    float ragged = 9.0 * place.broad.g + 5.0 * place.broad.a + 2.0 * place.fine.b;
+    float ragged = 9.0 * (0.2 - place.depth) + 7.0 * place.direction.z + 1.2 * place.fine.r + place.fine.b;
     float ice = max(saturate((place.latitude + ragged - edge) * 0.8), overlay * (1.0 - Parching()));
     float leads = saturate(1.0 - 30.0 * abs(place.broad.g + 0.25 * place.broad.a + 0.04 * place.fine.b));
-    vec3 floes = mix(vec3(0.42, 0.58, 0.74), vec3(0.72, 0.78, 0.84), saturate(0.5 + 1.6 * place.broad.b - 0.6 * leads));
+    vec3 floes = mix(vec3(0.42, 0.58, 0.74), vec3(0.72, 0.78, 0.84), saturate(0.7 + 0.5 * place.fine.g + overlay * (1.6 * place.broad.b - 0.6 * leads - 0.2)));
     return Surface(mix(sea.albedo, floes, ice), mix(sea.normal, place.up, ice),
                    mix(sea.gloss, 0.4 * _IceSmoothness, ice));
 }

@@ -7,7 +7,7 @@ struct Place {
     float latitude; // In degrees from the equator, on either side.
     float height;   // In height-map values, as is the depth.
     float depth;    // Below the water's surface; negative on land.
-    vec4 broad;     // Noise about 0, the size of countries...
+    vec4 broad;     // Noise about 0, the size of countries (0 on a calm planet)...
     vec4 fine;      // ...and finer than the maps' texels.
 };
 

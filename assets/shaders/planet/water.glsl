@@ -32,26 +32,30 @@ vec2 RingWave(Place place) {
     return strength * vec2(abs(4.0 * phase - 2.0) - 1.0, crest * crest * (1.3 + 1.5 * place.broad.a + place.fine.b));
 }
 
-Surface Sea(Place place, vec3 bed) {
+Surface Sea(Place place, vec3 bed, vec2 wave) {
     // Open water gives back a small part of the light; as its colour pales towards ice, it gives back most.
     float frozen = smoothstep(0.25, 0.62, _DeepColor.r);
-    vec3 deep = Linear(_DeepColor) * mix(vec3(0.1, 0.125, 0.095), vec3(0.7), frozen) + vec3(0.002, 0.002, 0.0);
+    vec3 deep = Linear(_DeepColor) * mix(vec3(0.1, 0.1, 0.08), vec3(0.7), frozen) + vec3(0.002, 0.002, 0.0);
     vec3 shallow = Linear(_ShallowColor) * mix(0.085, 0.7, frozen) + 0.05 * bed;
     float shelf = 1.0 / (1.0 + 14.0 * place.depth);
     vec3 albedo = mix(deep * (0.75 + 0.9 * shelf), shallow, exp(-170.0 * max(place.depth, 0.0)) * 0.8);
 
-    vec2 wave = RingWave(place);
     vec3 outward = normalize(mat3(u_Model) * (place.direction - _WaveCenter) + 1e-6);
     vec3 ripple = place.east * place.fine.a + place.north * place.fine.b;
     return Surface(mix(albedo, vec3(0.8, 0.9, 0.95), saturate(wave.y)),
-                   normalize(place.up + 0.03 * ripple + 0.3 * wave.x * outward), 1.0 - frozen);
+                   normalize(place.up + 0.05 * ripple + 0.3 * wave.x * outward), 1.0 - frozen);
 }
 
-// The Sun's image on rough water, whose roughness the winds vary from place to place.
-float Glint(Place place, vec3 normal, vec3 toEye) {
+// The sea's own colours, as a cast on the glow of a sea of lava.
+vec3 LavaTint(Place place) {
+    return 0.8 + 0.5 * Linear(mix(_ShallowColor, _DeepColor, saturate(8.0 * place.depth)));
+}
+
+// The Sun's image on rough water.
+float Glint(vec3 normal, vec3 toEye) {
     vec3 halfway = normalize(toEye + u_SunDirection);
     float aligned = dot(normal, halfway);
-    float roughness = 0.022 * (1.0 + 0.7 * place.broad.g + 0.4 * place.broad.a);
+    const float roughness = 0.018;
     float spread = 1.0 - aligned * aligned * (1.0 - roughness);
     float grazing = 1.0 - saturate(dot(toEye, halfway));
     float fresnel = 0.024 + 0.6 * grazing * grazing * grazing * grazing * grazing;

@@ -2,6 +2,7 @@
 #pragma vertex blit
 
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
 uniform sampler2D _Bloom;
 uniform float _BloomIntensity;
 uniform float _Exposure;
@@ -21,7 +22,15 @@ float Dither() {
     return (fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5) / 255.0;
 }
 
+// Alpha is 1 on solid things and 0 in space. Only their outlines are smoothed, which leaves maps and stars sharp.
+vec3 SmoothedLight() {
+    vec2 reach = vec2(0.5, 0.4) * _MainTex_TexelSize.xy;
+    vec4 around = 0.5 * (texture(_MainTex, v_Uv + reach) + texture(_MainTex, v_Uv - reach));
+    vec4 here = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+    return mix(here.rgb, around.rgb, saturate(8.0 * abs(around.a - here.a)));
+}
+
 void main() {
-    vec3 light = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb + _BloomIntensity * texture(_Bloom, v_Uv).rgb;
+    vec3 light = SmoothedLight() + _BloomIntensity * texture(_Bloom, v_Uv).rgb;
     o_Color = vec4(ToSrgb(Filmic(clamp(light * _Exposure, 0.0, 1000.0))) + Dither(), 1.0);
 }

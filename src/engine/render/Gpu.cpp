@@ -6,7 +6,9 @@
 namespace pelmora {
 
 void Gpu::Clear(const TexturePtr& target, Color color) {
-    if (GpuQueue::current && target) GpuQueue::current->jobs.emplace_back(GpuQueue::Clear{target, color});
+    if (!GpuQueue::current || !target) return;
+    target->painted = color.WithAlpha(1) != Color::black;
+    GpuQueue::current->jobs.emplace_back(GpuQueue::Clear{target, color});
 }
 
 void Gpu::Copy(const TexturePtr& source, const TexturePtr& target) {
@@ -17,6 +19,7 @@ void Gpu::Copy(const TexturePtr& source, const TexturePtr& target) {
 
 void Gpu::Blit(const TexturePtr& source, const TexturePtr& target, const Material& material) {
     if (!GpuQueue::current || !target) return;
+    target->painted = true;
     GpuQueue::Blit blit{target, material};
     blit.material.Set("_MainTex", source);
     GpuQueue::current->jobs.emplace_back(std::move(blit));

@@ -23,6 +23,7 @@ public:
     Wrap wrapU = Wrap::Repeat; ///< The defaults suit a map of a globe.
     Wrap wrapV = Wrap::Clamp;
     bool mipmaps = true;
+    bool painted = false; ///< Set on a target by a blit, and taken back by clearing it to black.
 
     /// A baked "textures/NAME.tex", read once and then shared. Throws `AssetError`.
     static TexturePtr Load(std::string_view name);

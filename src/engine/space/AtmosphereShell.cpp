@@ -12,7 +12,7 @@ AtmosphereShell::AtmosphereShell()
 
 void AtmosphereShell::Draw(DrawList& list, const Camera& camera) {
     if (innerMeshRadius <= 0 || height <= 0 || brightness <= 0) return;
-    const float scaleHeight = 0.11f * height * Clamp(middle, 0.1f, 1);
+    const float scaleHeight = 0.085f * height * Clamp(middle, 0.1f, 1);
     const float reach = 1.005f + 7 * scaleHeight; // The flats of the coarse sphere lie inside its corners.
 
     const Matrix4 ground = node().LocalToWorld() * Matrix4::Compose({}, {}, Vector3::one * innerMeshRadius);
