@@ -8,7 +8,7 @@ uniform vec2 _Brightness; // Likewise.
 in vec3 v_Point;
 flat in vec3 v_Sun;
 
-const float ZENITH_DEPTH = 0.17; // Optical, of the channel that scatters most.
+const float ZENITH_DEPTH = 0.12; // Optical, of the channel that scatters most.
 const float HORIZON_AIR_MASS = 16.0;
 
 void main() {
@@ -21,17 +21,17 @@ void main() {
 
     float limb = smoothstep(0.25, 0.0, steepness);
     float airMass = HORIZON_AIR_MASS / (1.0 + (HORIZON_AIR_MASS + 4.0) * steepness) * exp(-altitude);
-    vec3 depth = _Color * (ZENITH_DEPTH * airMass * mix(_Density.x, 1.6 * _Density.y, limb));
+    vec3 depth = _Color * (ZENITH_DEPTH * airMass * mix(_Density.x, 2.2 * _Density.y, limb));
     vec3 scattered = 1.0 - exp(-depth);
 
     // High air sees the Sun for longer, and through less of the air below.
     float sunHeight = dot(lowest, v_Sun) + 0.045 * min(altitude, 4.0) + 0.06 * limb;
     float sunAirMass = (0.35 + 0.65 * limb) / (max(sunHeight, 0.0) + 0.045) * exp(-1.3 * altitude);
     // The ozone takes its share of the green, or the dusk would pass through that colour.
-    vec3 sunlight = u_SunColor * exp(-0.24 * sunAirMass * _Color * vec3(0.1, 1.25, 1.0)) * smoothstep(-0.14, 0.3, sunHeight);
+    vec3 sunlight = u_SunColor * exp(-0.24 * sunAirMass * _Color * vec3(0.1, 1.1, 1.0)) * smoothstep(-0.14, 0.3, sunHeight);
 
     float facing = dot(ray, v_Sun);
-    float forward = 0.05 / (1.02 - facing);
+    float forward = 0.03 / (1.02 - facing);
     float phase = 0.3 + 0.08 * facing * facing + limb * (0.3 + forward * 3.0);
     vec3 airglow = vec3(0.006, 0.014, 0.034);
     vec3 light = scattered * (sunlight * phase + airglow) * mix(_Brightness.x, _Brightness.y, limb);

@@ -26,10 +26,10 @@ const float SHARPEN = -0.4; // A bias towards the finer mipmap.
 
 Surface Land(Place place, vec2 uv, float overlay) {
     vec2 slope = texture(_SlopeMap, uv, SHARPEN).rg * 2.0 - 1.0;
-    slope += place.fine.ab * (0.1 + 1.6 * length(slope));
+    slope += clamp(place.fine.ab * 5.0, -0.5, 0.5) * (0.04 + 0.7 * length(slope)); // Ridges, where it is steep.
     vec3 albedo = Ground(place, texture(_DayMap, uv, SHARPEN), overlay);
     return Surface(albedo * (1.0 + 0.4 * place.fine.a + 0.15 * place.fine.b),
-                   normalize(normalize(v_Normal) - 0.9 * (slope.x * place.east + slope.y * place.north)), 0.0);
+                   normalize(normalize(v_Normal) - 1.15 * (slope.x * place.east + slope.y * place.north)), 0.0);
 }
 
 float CloudShade(Place place, float sunHeight) {
@@ -65,7 +65,7 @@ void main() {
     // Water has boiled away long before rock melts, so a sea that is this hot is lava.
     float lava = flooded * step(1200.0, _Temperature);
     float melt = max(Melt(place, v_Uv, v_Damage), lava * (0.62 + 0.5 * min(place.depth, 0.5)));
-    float charred = saturate(max(1.3 * v_Damage.x, 5.0 * melt));
+    float charred = saturate(max(1.3 * v_Damage.x, 3.0 * melt));
     float overlay = Overlay(place);
     vec2 wave = RingWave(place);
     vec3 glow = MeltGlow(place, melt) * mix(vec3(1.0), LavaTint(place), lava);
@@ -79,7 +79,7 @@ void main() {
     float wet = flooded * (1.0 - charred);
     Surface land = Land(place, uv, overlay);
     Surface sea = Freeze(Sea(place, land.albedo, wave), place, overlay);
-    vec3 basalt = vec3(0.035, 0.028, 0.025) + 0.06 * land.albedo;
+    vec3 basalt = vec3(0.022, 0.016, 0.013) + 0.1 * land.albedo;
     vec3 albedo = mix(mix(land.albedo, basalt, charred), sea.albedo, wet);
     vec3 normal = mix(land.normal, sea.normal, wet);
 
@@ -87,7 +87,7 @@ void main() {
     vec3 sun = SunThroughAir(sunHeight) * CloudShade(place, sunHeight);
     // The night's light has the darks lifted, or the forests could not be told from the seas.
     vec3 color = albedo * sun * max(dot(normal, u_SunDirection), 0.0) +
-                 mix(albedo, vec3(0.3), 0.25 * (1.0 - wet) * smoothstep(0.1, -0.1, sunHeight)) * SkyLight(sunHeight);
+                 mix(albedo, mix(vec3(0.45), vec3(0.1), wet), 0.35 * smoothstep(0.1, -0.1, sunHeight)) * SkyLight(sunHeight);
     color += sun * Glint(sea.normal, normalize(v_ToEye)) * sea.gloss * wet * saturate(sunHeight * 5.0);
     color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
     o_Color = vec4(color + glow, 1.0);

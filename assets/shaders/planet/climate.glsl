@@ -35,11 +35,13 @@ vec3 Ground(Place place, vec4 photograph, float overlay) {
     float snow = max(photograph.a, smoothstep(0.3, 0.6, photograph.b) * step(58.0, place.latitude));
     vec3 ground = mix(photograph.rgb, ROCK * (0.1 + place.height), snow * Thaw());
     float shade = sqrt(Luma(ground));
+    ground *= 1.0 + 1.1 * saturate(1.0 - 2.2 * shade); // The photograph's forests are too dark to show their relief.
 
-    vec3 parched = mix(Linear(_IceTint), vec3(0.62, 0.4, 0.2), shade) * (0.2 + shade);
+    vec3 parched = mix(Linear(_IceTint), vec3(0.6, 0.33, 0.1), 0.2 + 0.7 * shade) * (0.22 + 0.85 * shade);
     float land = smoothstep(TODAYS_SEA - 0.03, TODAYS_SEA, place.height);
-    ground = mix(ground, parched, overlay * Parching() * mix(0.15, 0.92, land));
-    vec3 snowfield = Linear(_IceTint) * (0.66 + 0.45 * shade);
+    vec3 saltFlat = photograph.rgb * vec3(1.9, 1.7, 1.35);
+    ground = mix(ground, mix(saltFlat, parched, 0.92 * land), overlay * Parching());
+    vec3 snowfield = Linear(_IceTint) * (0.5 + 0.65 * shade);
     return mix(ground, snowfield, overlay * (1.0 - Parching()) * 0.96);
 }
 
@@ -49,7 +51,7 @@ Surface Freeze(Surface sea, Place place, float overlay) {
     float ragged = 9.0 * (0.2 - place.depth) + 7.0 * place.direction.z + 1.2 * place.fine.r + place.fine.b;
     float ice = max(saturate((place.latitude + ragged - edge) * 0.8), overlay * (1.0 - Parching()));
     float leads = saturate(1.0 - 30.0 * abs(place.broad.g + 0.25 * place.broad.a + 0.04 * place.fine.b));
-    vec3 floes = mix(vec3(0.42, 0.58, 0.74), vec3(0.72, 0.78, 0.84), saturate(0.7 + 0.5 * place.fine.g + overlay * (1.6 * place.broad.b - 0.6 * leads - 0.2)));
+    vec3 floes = mix(vec3(0.2, 0.38, 0.58), vec3(0.68, 0.76, 0.84), saturate(0.7 + 0.5 * place.fine.g + overlay * (1.2 * place.broad.b - 0.5 * leads - 0.6 * place.depth)));
     return Surface(mix(sea.albedo, floes, ice), mix(sea.normal, place.up, ice),
                    mix(sea.gloss, 0.4 * _IceSmoothness, ice));
 }

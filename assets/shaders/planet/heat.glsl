@@ -10,7 +10,7 @@ float Cracks(Place place) {
     vec3 lines = abs(place.broad.gba + 0.1 * place.fine.gbg + 0.2 * place.broad.abg);
     vec3 near = saturate(1.0 - lines * vec3(11.0, 9.0, 8.0));
     near *= near;
-    return max(near.x, max(0.8 * near.y, 0.5 * near.z));
+    return max(near.x, max(0.75 * near.y, 0.45 * near.z)) * saturate(0.8 + 1.8 * place.broad.r);
 }
 
 // How far the ground has gone towards melting, in 0..1: by the climate, by impacts and by a black hole's tides.
@@ -24,6 +24,6 @@ float Melt(Place place, vec2 uv, vec2 damage) {
 // The cracks glow first, and then the crust between them gives way.
 vec3 MeltGlow(Place place, float melt) {
     float crust = smoothstep(0.25, 1.0, melt + 0.5 * place.broad.b * melt);
-    float heat = Cracks(place) * sqrt(melt) * (0.62 - 0.25 * crust) + crust * (0.5 + 0.3 * place.broad.r);
+    float heat = Cracks(place) * sqrt(melt) * (0.8 - 0.45 * crust) + crust * (0.5 + 0.3 * place.broad.r);
     return Incandescence(heat * (1.0 + 0.35 * place.fine.a));
 }

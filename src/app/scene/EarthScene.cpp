@@ -1,6 +1,8 @@
 #include "app/scene/EarthScene.h"
 
+#include "app/scene/EarthLook.h"
 #include "core/environment/SimulationManager.h"
+#include "core/planet/PlanetShading.h"
 #include "core/planet/PlanetSpinBySimDay.h"
 #include "core/population/PlanetNightController.h"
 #include "core/population/PopulationSimulatorConfigDriven.h"
@@ -22,17 +24,9 @@ MeshPtr SharedSphere() {
     return sphere;
 }
 
-MaterialPtr SurfaceMaterial() {
-    MaterialPtr material = Material::Opaque("lit");
-    material->Set("_MainTex", Texture::Load("earth_day"));
-    material->Set("_HeightMap", Texture::Load("earth_height"));
-    material->Set("_HasNight", 1.0f);
-    return material;
-}
-
 QorPlanet& AddPlanet(Node& surface) {
     auto& planet = surface.Add<QorPlanet>();
-    planet.material = SurfaceMaterial();
+    planet.material = EarthMaterial();
     planet.displace = true;
     planet.clampWater = true; // The sea stays at the radius that everything else measures from.
     planet.displacement = 0.01f; // Seven times the real relief: enough to see, and the limb stays round.
@@ -79,9 +73,7 @@ void AddCityLights(QorPlanet& planet) {
 void AddMoltenCore(Node& surface) {
     Node& core = surface.CreateChild("MoltenCore");
     core.SetLocalScale(Vector3::one * 0.976f);
-    const MaterialPtr magma = Material::Opaque("unlit");
-    magma->Set("_Color", Color{3, 0.7f, 0.1f});
-    AddMesh(core, shapes::CubeSphere(12), magma);
+    AddMesh(core, shapes::CubeSphere(12), MoltenCoreMaterial());
 }
 
 /// Never deformed: a collider that followed the craters would make each of them a full rebuild.
@@ -116,6 +108,8 @@ void BuildEarth(MainScene& scene) {
     QorPlanet& planet = AddPlanet(surface);
     AddWaterAndIce(planet, earth.CreateChild("Earth_Ocean"));
     AddCityLights(planet);
+    surface.Add<PlanetShading>();
+    AddCloudsAndAir(earth, planet.material);
     AddMoltenCore(surface);
     AddPickCollider(surface);
     AddTrigger(earth);
