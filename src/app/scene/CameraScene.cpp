@@ -17,6 +17,7 @@ void AddRig(Node& camera, Node& earth, InputHub& hub) {
     rig.distance = 3600; // The whole globe, clear of the top bar.
     rig.distMin = 1500; // Any nearer, and the maps' texels show.
     rig.distMax = 5000;
+    rig.radiusCatchUpSeconds = 1.5f; // Long enough to see the planet grow or shrink.
     // From farther out the spiral would end with the Earth a speck.
     rig.moonMaxViewDistance = 16000;
     rig.moonOrbitViewDistance = 12000;

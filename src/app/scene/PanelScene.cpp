@@ -30,6 +30,7 @@ void BuildExtremePass(Node& canvas, ExtremePass& pass) {
     Node& dialog = AddDialog(canvas, "ExtremePanel", "EXTREME_TITLE");
     AddCaption(dialog, "Description", {}, theme::Paragraph(28), "EXTREME_QUESTION", theme::muted);
     const Answers answers = AddAnswers(dialog, "EXTREME_BUY", ExtremePass::cost);
+    pass.ShopPanel = canvas.At("ShopPanel");
     pass.extremePopupPanel = dialog;
     pass.extremePopupYesButton = answers.yes;
     pass.extremePopupNoButton = answers.no;

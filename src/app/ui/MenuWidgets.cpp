@@ -29,6 +29,10 @@ MenuRow AddMenuRow(Node& page, const EntryText& text) {
     row.Get<Image>()->color = theme::card;
     SortIn(row, 88);
 
+    Image& focus = AddBox(row, "Focus", Placement::Fill(), theme::accent.WithAlpha(0.1f));
+    focus.borderWidth = 2;
+    focus.borderColor = theme::accent.WithAlpha(0.8f);
+    focus.node().SetActive(false);
     AddIcon(row, "Image", Placement::At(anchor::left, {16, 0}, {40, 40}), text.icon);
     TextStyle name = theme::Line(26);
     name.wrap = true;

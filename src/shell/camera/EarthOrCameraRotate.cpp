@@ -22,7 +22,7 @@ float RadiusFactor(const GameConfig* config) {
 
 void EarthOrCameraRotate::Awake() {
     if (!config) config = World::Find<GameConfig>();
-    lastRadiusFactor = RadiusFactor(config);
+    viewedRadiusFactor = lastRadiusFactor = RadiusFactor(config);
     if (!input) input = World::Find<InputHub>();
     if (!vcam) vcam = node().Get<FollowCamera>();
     FindRayCam();
@@ -150,7 +150,20 @@ void EarthOrCameraRotate::LateUpdate() {
     if (IsTracking() && !tracked) DropLostTarget();
     if (autoScaleWithRadius && config) RescaleWithRadius();
     if (IsTracking()) FrameTrackedBody();
-    vcam->offset = OrbitOffset(camPitch, camYaw, distance);
+    CatchUpWithRadius();
+    vcam->offset = OrbitOffset(camPitch, camYaw, distance * (viewedRadiusFactor / lastRadiusFactor));
+}
+
+/// The distances change at once but the planet takes a while, and a shrinking one would have the camera inside it.
+void EarthOrCameraRotate::CatchUpWithRadius() {
+    if (radiusCatchUpSeconds <= 0 || !autoScaleWithRadius) {
+        viewedRadiusFactor = lastRadiusFactor;
+        return;
+    }
+    const auto [low, high] = std::minmax({viewedRadiusFactor, lastRadiusFactor});
+    const float size = Clamp(earth->LocalScale().x, low, high);
+    const float eased = Lerp(viewedRadiusFactor, size, Time::realDelta / radiusCatchUpSeconds);
+    viewedRadiusFactor = Clamp(eased, size / 1.3f, size * 2);
 }
 
 void EarthOrCameraRotate::DropLostTarget() {

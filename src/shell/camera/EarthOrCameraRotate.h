@@ -29,6 +29,7 @@ public:
     float distMin = 1200, distMax = 4000;
     float earthRotateSpeed = 1; ///< Degrees a rotate unit.
     bool autoScaleWithRadius = true; ///< All distances grow with the planet.
+    float radiusCatchUpSeconds = 0; ///< Above 0, the view follows the planet's size on screen this much later.
 
     // The view of a falling body widens while that comes from the safe to the approach distance of the Earth.
     float meteorFollowDistance = 1000, approachDistance = 8000, safeDistance = 15000;
@@ -75,6 +76,7 @@ private:
     void TurnAbout(Node& centre, float pitch, float newDistance);
     void DropLostTarget();
     void RescaleWithRadius();
+    void CatchUpWithRadius();
     void FrameTrackedBody();
     void FrameDive(float gap, float follow, float approach, float safe);
     void FrameSpiral(float gap);
@@ -84,6 +86,7 @@ private:
     bool inCollisionView = false;
     bool draggingEarth = false;
     float lastRadiusFactor = 1;
+    float viewedRadiusFactor = 1; ///< The one that the camera is placed for.
 };
 
 } // namespace pelmora

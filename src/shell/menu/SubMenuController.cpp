@@ -19,6 +19,7 @@ std::array<Node*, 3> PartsOf(const Item& item) {
 
 void ShowParts(const Item& item, bool shown) {
     for (Node* part : PartsOf(item)) SetActive(part, shown);
+    if (item.button) SetActive(item.button->node().Find("Focus"), shown);
 }
 
 /// The entry with all that it shows, or only its lowest part when that is too tall. In the viewport's space.

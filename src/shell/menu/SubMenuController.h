@@ -10,7 +10,7 @@ class SubMenuController : public Component {
 public:
     struct SubMenuItem {
         std::string name;
-        Ref<Button> button;
+        Ref<Button> button; ///< Its child "Focus", if it has one, shows while the entry is open.
         Ref<Node> multiBtn; ///< The row of presets.
         Ref<Node> attackBtn; ///< The launch control.
         Ref<Node> targetPanel; ///< The settings.
