@@ -8,6 +8,7 @@ build_packages=(
 )
 format_packages=(git clang-format)
 window_packages=(xvfb xauth xdotool openbox)
+wallet_test_packages=(python3-cryptography)
 
 # These are only unpacked, never installed; docs/credits.md says what is taken from each.
 data_packages=(

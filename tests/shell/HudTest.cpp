@@ -1,0 +1,121 @@
+#include "engine/services/LocalConsent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/audio/UIClickSfxBinder.h"
+#include "shell/hud/ButtonManager.h"
+#include "shell/hud/ToastMessage.h"
+#include "shell/hud/UIManager.h"
+#include "shell/startup/ConsentThenLoadMain.h"
+#include "support/WorldTest.h"
+
+namespace pelmora {
+namespace {
+
+using HudTest = WorldTest;
+using testing::StartsWith;
+
+TEST_F(HudTest, AbbreviatesNumbers) {
+    const std::pair<std::int64_t, const char*> cases[]{{999, "999"},        {1234, "1.23K"},       {999'999, "1000K"},
+                                                       {1'500'000, "1.5M"}, {2'000'000'000, "2B"}, {-1500, "-1.5K"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(Abbreviate(number), text);
+
+    auto& hud = Make<UIManager>();
+    hud.populationText = hud.node().Add<Label>();
+    hud.SetPopulation(-3);
+    EXPECT_EQ(hud.populationText->Text(), "0");
+    hud.abbreviateNumbers = false;
+    hud.SetPopulation(12345);
+    EXPECT_EQ(hud.populationText->Text(), "12,345");
+}
+
+TEST_F(HudTest, ANewToastStartsTheTimeAfreshAndAFailedOneDoesNot) {
+    auto& toast = Make<ToastMessage>();
+    toast.messageText = toast.node().Add<Label>();
+    toast.node().SetActive(false);
+    toast.Show("A");
+    RunSeconds(1.5f);
+    toast.Show("B");
+    RunSeconds(1.9f);
+    toast.ShowLocalized("New Table", "ABSENT");
+    EXPECT_TRUE(Logged("Failed to load localized string: New Table/ABSENT"));
+    EXPECT_TRUE(toast.node().IsActive());
+    EXPECT_EQ(toast.messageText->Text(), "B");
+    RunSeconds(0.2f);
+    EXPECT_FALSE(toast.node().IsActive());
+}
+
+TEST_F(HudTest, SharesInTheDevicesLanguage) {
+    const std::pair<const char*, const char*> cases[]{
+        {"zh-CN", "Simulate"}, {"uk", "Simulate"}, {"zh-TW", "在你手中"}, {"nb-NO", "Eksperimenter med jorden"}};
+    for (const auto& [tag, opening] : cases) EXPECT_THAT(ButtonManager::PrepareShare(tag).text, StartsWith(opening));
+    EXPECT_THAT(ButtonManager::PrepareShare("en").text,
+                testing::ContainsRegex("with me!\n\nAndroid: http.*\niPhone / iPad: http"));
+}
+
+TEST_F(HudTest, TheMainSceneIsBuiltOnceWhateverConsentSays) {
+    struct Case {
+        std::function<void(LocalConsent&)> script;
+        const char* logged;
+        bool atOnce;
+    };
+    const Case cases[]{{[](LocalConsent&) {}, "사용자가 동의함", true},
+                       {[](LocalConsent& consent) { consent.playerAgrees = false; }, "사용자가 거절함", false},
+                       {[](LocalConsent& consent) { consent.updateError = "Timeout"; }, "Update error: Timeout", false},
+                       {[](LocalConsent& consent) { consent.formError = "No form"; }, "Form error: No form", false}};
+    int built = 0;
+    world().AddScene("Start", [] {});
+    world().AddScene("MainScene", [&built] { ++built; });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.logged);
+        built = 0;
+        Make<LocalConsent>(each.script);
+        Make<ConsentThenLoadMain>().enableConsentDebug = true; // Makes the form required.
+        RunFrames(4);
+        EXPECT_EQ(built, each.atOnce ? 1 : 0);
+        RunSeconds(1);
+        EXPECT_EQ(built, 1);
+        EXPECT_TRUE(Logged(each.logged));
+    }
+}
+
+TEST_F(HudTest, AButtonClicksOnceAtTheEffectVolume) {
+    auto& audio = Make<AudioManager>();
+    audio.uiClickClip = AudioClip::Load("ui_click");
+    std::vector<float> heard;
+    audio.sfxSource->OnOneShot.Add(
+        this, [&](const AudioClip&, float scale) { heard.push_back(scale * audio.sfxSource->Volume()); });
+    Node& canvas = Make<UIClickSfxBinder>().node();
+    canvas.Add<UIClickSfxBinder>();
+    auto& button = canvas.CreateChild("Hidden").Add<Button>();
+    button.node().SetActive(false);
+    RunFrames();
+    for (const float volume : {1.5f, 0.5f, -0.2f}) {
+        audio.SetSfxVolume(volume);
+        button.onClick();
+    }
+    EXPECT_THAT(heard, testing::ElementsAre(0.8f, 0.4f));
+}
+
+TEST_F(HudTest, TheMusicGoesOnThroughASceneLoad) {
+    const auto second = std::make_shared<AudioClip>(AudioClip{std::vector<std::int16_t>(2 * 44100)});
+    world().AddScene("Scene", [&second] { World::Create("Audio").Add<AudioManager>().simBgm = second; });
+    World::LoadScene(0);
+    RunFrames();
+    const Ref<AudioManager> audio = AudioManager::Instance;
+    audio->PlaySimBgm();
+    audio->SetBgmVolume(0.3f);
+    World::LoadScene(0);
+    RunSeconds(2);
+    ASSERT_EQ(World::FindAll<AudioManager>(), std::vector{audio.Get()});
+    EXPECT_TRUE(audio->bgmSource->IsPlaying());
+    EXPECT_EQ(audio->bgmSource->Volume(), 0.3f);
+    audio->titleBgm = AudioClip::Load("title_music");
+    audio->PlayTitleBgm();
+    EXPECT_EQ(audio->bgmSource->clip, audio->titleBgm);
+    audio->StopBgm();
+    EXPECT_FALSE(audio->bgmSource->IsPlaying());
+}
+
+} // namespace
+} // namespace pelmora

@@ -1,0 +1,71 @@
+#include "wallet/Payment.h"
+#include "wallet/WalletTest.h"
+
+namespace pelmora {
+namespace {
+
+using DataControllerTest = WalletTest;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST_F(DataControllerTest, SpendsAndEarnsWithinItsLimitsAndTellsOfEachChange) {
+    DataController& wallet = Restart();
+    std::vector<std::pair<int, int>> changes;
+    std::vector<int> refused;
+    wallet.OnCoinsChanged.Add(this, [](int, int) { throw std::runtime_error("A faulty view"); });
+    wallet.OnCoinsChanged.Add(this, [&](int old, int) { changes.emplace_back(old, wallet.GetCoins()); });
+    wallet.OnInsufficientCoins.Add(this, [&](int cost) { refused.push_back(cost); });
+
+    const auto stored = ReadFile(file);
+    EXPECT_FALSE(wallet.TrySpendCoins(1001, "Test"));
+    EXPECT_FALSE(wallet.EarnCoins(-5, "Test"));
+    EXPECT_EQ(ReadFile(file), stored);
+    EXPECT_TRUE(wallet.TrySpendCoins(-5, "Test"));
+    EXPECT_TRUE(wallet.TrySpendCoins(1000, "Test"));
+    wallet.ResetCoins(2'147'483'000);
+    EXPECT_TRUE(wallet.EarnCoins(1000, "Test"));
+    wallet.ResetCoins(-1);
+
+    EXPECT_THAT(refused, ElementsAre(1001));
+    EXPECT_THAT(changes, ElementsAre(Pair(1000, 0), Pair(0, 2'147'483'000), Pair(2'147'483'000, 2'147'483'647),
+                                     Pair(2'147'483'647, 1000)));
+    EXPECT_TRUE(Logged("Balance listener failed: runtime_error"));
+}
+
+TEST_F(DataControllerTest, StoresOnlyWhatItIsAskedTo) {
+    Restart().EarnCoins(1, "Test", false);
+    EXPECT_EQ(Restart().GetCoins(), 1000);
+    DataController::I->EarnCoins(2, "Test", false);
+    DataController::I->Save();
+    EXPECT_EQ(Restart().GetCoins(), 1002);
+}
+
+TEST_F(DataControllerTest, DerivesItsKeyOnlyOnce) {
+    DataController& wallet = Restart();
+    const std::string identifier = std::exchange(Device::Get().identifier, "would give another key");
+    wallet.EarnCoins(1, "Test");
+    Device::Get().identifier = identifier;
+    EXPECT_EQ(Restart().GetCoins(), 1001);
+}
+
+TEST_F(DataControllerTest, RestoresAMissingFileFromTheMirror) {
+    Restart().EarnCoins(7, "Test");
+    std::filesystem::remove(file);
+    EXPECT_EQ(Restart().GetCoins(), 1007);
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(DataControllerTest, ARefusedPaymentOpensTheShop) {
+    Node& shop = World::Create("Shop");
+    shop.SetActive(false);
+    EXPECT_FALSE(PayOrOpenShop(1, "Without a wallet", nullptr));
+    Restart();
+    EXPECT_TRUE(PayOrOpenShop(600, "Test", &shop));
+    EXPECT_FALSE(shop.IsActive());
+    EXPECT_FALSE(PayOrOpenShop(600, "Test", &shop));
+    EXPECT_TRUE(shop.IsActive());
+    EXPECT_TRUE(Logged("Not enough coins!"));
+}
+
+} // namespace
+} // namespace pelmora
