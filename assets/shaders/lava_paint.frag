@@ -1,0 +1,32 @@
+// Fades a mask of the globe and paints the live rings into it. A radius of 0.5 reaches the far side.
+#pragma vertex blit
+#include "lib/noise.glsl"
+
+uniform sampler2D _MainTex;
+uniform vec4 _Impact[32]; // Centre, radius and age.
+uniform int _Count;
+uniform float _Feather;
+uniform float _RingThickness; // 0 fills the ring.
+uniform float _AdditiveStrength;
+uniform float _GlobalDecay;
+
+in vec2 v_Uv;
+
+vec3 Direction(vec2 uv) {
+    vec2 angles = (uv - 0.5) * vec2(2.0 * PI, PI);
+    return vec3(cos(angles.y) * cos(angles.x), sin(angles.y), cos(angles.y) * sin(angles.x));
+}
+
+void main() {
+    float mask = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).r * (1.0 - _GlobalDecay);
+    vec3 direction = Direction(v_Uv);
+    // Lava runs in tongues, not in a circle.
+    float lag = 1.0 + (SphereNoise(direction, 0.35).r - 0.5) * 0.55;
+    for (int i = 0; i < _Count; ++i) {
+        float away = acos(clamp(dot(direction, Direction(_Impact[i].xy)), -1.0, 1.0)) / (2.0 * PI);
+        float inside = _Impact[i].z - away * mix(lag, 1.0, away * 2.0);
+        if (_RingThickness > 0.0) inside = min(inside, _RingThickness - inside);
+        mask = max(mask, saturate(inside / max(_Feather, 1e-5)) * _AdditiveStrength);
+    }
+    o_Color = vec4(mask, 0.0, 0.0, 1.0);
+}

@@ -1,0 +1,100 @@
+#include "app/scene/impacts/ImpactsScene.h"
+#include "app/templates/Impactors.h"
+#include "core/water/OceanFoamAnimator.h"
+#include "engine/render/MeshRenderer.h"
+#include "impacts/launch/EarthquakeSpawnController.h"
+#include "impacts/look/SurfaceScars.h"
+#include "impacts/pipeline/ImpactFXSpawner.h"
+#include "impacts/terrain/ImpactDeformer.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float ejectaReach = 2.8f; ///< In crater radii.
+constexpr float seaBedKm = 10; ///< A smaller meteor leaves no crater in the sea.
+
+MaterialPtr Decal(std::string shader, int queue) {
+    MaterialPtr material = Material::Transparent(std::move(shader), Blend::Premultiplied);
+    material->cull = Cull::Back;
+    material->queue = queue;
+    return material;
+}
+
+/// Lays the decals of impacts and quakes on the planet.
+struct Marks {
+    Ref<QorPlanet> planet;
+    Ref<SurfaceScars> scars;
+    Ref<ImpactFXSpawner> pipeline;
+    MaterialPtr crater = Decal("crater_scar", RenderQueue::clouds - 2);
+    MaterialPtr crack = Decal("crack_scar", RenderQueue::clouds - 2);
+    MaterialPtr foam = Decal("ocean_foam", RenderQueue::clouds - 1);
+    MaterialPtr front = Decal("blast_front", RenderQueue::atmosphere + 1);
+
+    MeshRenderer& AddPassing(std::string name, const MaterialPtr& material, Vector3 direction, float angle) const {
+        Node& node = planet->node().CreateChild(std::move(name));
+        pipeline->RegisterImpact(&node);
+        return AddMesh(node, SurfacePatch(direction, planet->Sample(direction), {angle, angle}), material);
+    }
+
+    void AddFoam(Vector3 direction, float angle) const {
+        MeshRenderer& renderer = AddPassing("Ocean foam", foam, direction, angle);
+        renderer.values.Set("_SeaLevel", planet->Surface().WaterLine(direction));
+        auto& animator = renderer.node().Add<OceanFoamAnimator>();
+        animator.radiusStart = 0.2f;
+        animator.radiusEnd = 0.92f;
+        animator.intensityEnd = 0;
+    }
+
+    void MarkImpact(Vector3 worldDirection, float sizeKm, bool ocean) const {
+        const Vector3 direction = planet->node().DirectionToLocal(worldDirection);
+        const float angle = std::max(ImpactDeformer::CraterAngle(sizeKm), 0.008f);
+        if (!ocean || sizeKm >= seaBedKm) scars->Add(crater, direction, Vector2{angle, angle} * ejectaReach);
+        if (ocean) AddFoam(direction, 0.07f + 2 * angle);
+
+        MeshRenderer& blast = AddPassing("Blast front", front, direction, 0.1f + 4.2f * angle);
+        blast.values.Set("_Fire", 1);
+        templates::AnimateBlastFront(blast.node(), 3 + 16 * angle);
+    }
+
+    void MarkQuake(Vector3 worldDirection, float magnitude, bool atSea, float fullLengthDeg) const {
+        const Vector3 direction = planet->node().DirectionToLocal(worldDirection);
+        const float share = InverseLerp(0.1f, 15.0f, magnitude);
+        if (atSea) return AddFoam(direction, 0.03f + 0.14f * share);
+
+        const float halfLength = 0.01f + fullLengthDeg / 2 * degToRad * share * share;
+        scars->Add(crack, direction, {0.3f * halfLength, halfLength});
+        templates::AnimateBlastFront(AddPassing("Tremor", front, direction, 0.05f + 0.7f * halfLength).node(), 3.5f);
+    }
+};
+
+LavaMaskPainter& AddLava(QorPlanet& planet) {
+    auto& painter = planet.node().Add<LavaMaskPainter>();
+    // A frame's cooling is less than a step of eight bits, or of sixteen.
+    painter.lavaMask = Texture::CreateTarget(384, 192, PixelFormat::RFloat);
+    painter.lavaMask->mipmaps = false;
+    painter.paintMat = Material::Opaque("lava_paint");
+    painter.feather = 0.035f;
+    painter.skipWhenNoImpact = true;
+    planet.material->Set("_LavaMask", painter.lavaMask);
+    return painter;
+}
+
+} // namespace
+
+void BuildImpactMarks(MainScene& scene, ImpactFXSpawner& pipeline, EarthquakeSpawnController& quakes) {
+    QorPlanet& planet = *scene.surface->Get<QorPlanet>();
+    LavaMaskPainter& lava = AddLava(planet);
+    pipeline.lavaPainters = {lava};
+
+    const Marks marks{planet, scene.surface->Add<SurfaceScars>(), pipeline};
+    marks.crater->Set("_Reach", ejectaReach);
+    for (const MaterialPtr& scar : {marks.crater, marks.crack}) scar->Set("_LavaMask", lava.lavaMask);
+    marks.foam->Set("_HeightMap", planet.MaterialHeightmap());
+
+    pipeline.OnImpact.Bind(&planet, std::bind_front(&Marks::MarkImpact, marks));
+    quakes.OnQuake.Bind(&planet, [marks, length = quakes.lengthDeg](Vector3 direction, float magnitude, bool atSea) {
+        marks.MarkQuake(direction, magnitude, atSea, length);
+    });
+}
+
+} // namespace pelmora

@@ -1,0 +1,114 @@
+#include "app/scene/impacts/ImpactsScene.h"
+
+#include "app/templates/Impactors.h"
+#include "app/ui/Popups.h"
+#include "core/cities/GeoImpactCalculator.h"
+#include "core/population/PopulationSimulatorConfigDriven.h"
+#include "impacts/launch/EarthquakeSpawnController.h"
+#include "impacts/launch/MeteorSpawnController.h"
+#include "impacts/pipeline/ImpactFXSpawner.h"
+#include "impacts/selection/DisasterSelectionManager.h"
+#include "impacts/selection/PickHint.h"
+#include "impacts/terrain/ClickDeformEarth.h"
+#include "shell/camera/EarthOrCameraRotate.h"
+#include "shell/camera/FramingSwitcher.h"
+#include "shell/input/ClickDeformEarthAdapter.h"
+#include "shell/menu/SlideLerp.h"
+#include "shell/panel/UIDefaultsBinder.h"
+
+namespace pelmora {
+namespace {
+
+void AddTapTool(ImpactDeformer& deformer) {
+    Node& node = World::Create("ClickDeformEarth");
+    auto& terrain = node.Add<TerrainImpactSystem>();
+    terrain.targetPlanet = Built<QorPlanet>();
+    terrain.deformer = deformer;
+    auto& tool = node.Add<ClickDeformEarth>();
+    tool.targetPlanet = terrain.targetPlanet;
+    tool.terrain = terrain;
+    Built<ClickDeformEarthAdapter>().deform = [tool = Ref(&tool)](Vector3 point) { tool->DeformAtWorld(point); };
+}
+
+MeteorSpawnController& AddMeteorLauncher(MainScene& scene, DisasterSetup& setup) {
+    auto& launcher = World::Create("MeteorSpawner").Add<MeteorSpawnController>();
+    launcher.mainCam = scene.camera->Get<Camera>();
+    launcher.planetRoot = scene.earth;
+    launcher.targetPlanet = scene.surface;
+    launcher.config = Built<GameConfig>();
+    launcher.impactCalc = Built<GeoImpactCalculator>();
+    launcher.hitMask = Layers::Mask(scene.surface->layer);
+    launcher.meteorPrefab = templates::Meteor();
+    launcher.nukePrefab = templates::Warhead();
+    launcher.targetMarkerPrefab = templates::TargetMarker({1.7f, 0.1f, 0.06f});
+    launcher.ShopPanel = scene.canvas->Find("ShopPanel");
+    launcher.cameraController = Built<EarthOrCameraRotate>();
+    launcher.framing = Built<FramingSwitcher>();
+    launcher.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
+
+    setup.meteorSpawn = [launcher = Ref(&launcher)](float radiusKm) {
+        launcher->SetMeteorRadiusKm(radiusKm);
+        launcher->BeginMeteorExperiment();
+    };
+    setup.nukeSpawn = [launcher = Ref(&launcher)](float yield) {
+        launcher->SetNukeYieldKt(yield);
+        launcher->BeginNukeExperiment();
+    };
+    return launcher;
+}
+
+ImpactFXSpawner& AddPipeline(MainScene& scene, ImpactDeformer& deformer, MeteorSpawnController& launcher) {
+    auto& pipeline = World::Create("ImpactFX").Add<ImpactFXSpawner>();
+    pipeline.planet = scene.surface;
+    pipeline.impactDeformer = deformer;
+    pipeline.sim = Built<SimulationManager>();
+    pipeline.sim->impactFX = pipeline;
+    pipeline.MenuBtn = {scene.canvas->At("EarthFuncionMenu"), scene.canvas->At("MarsFuncionMenu")};
+    pipeline.spawnController = launcher;
+    pipeline.population = Built<PopulationSimulatorConfigDriven>();
+    return pipeline;
+}
+
+EarthquakeSpawnController& AddEarthquakeLauncher(MainScene& scene, UIDefaultsBinder& panel,
+                                                 DisasterSelectionManager& selection) {
+    auto& launcher = World::Create("EarthquakeSpawner").Add<EarthquakeSpawnController>();
+    launcher.mainCam = scene.camera->Get<Camera>();
+    launcher.planetRoot = scene.earth;
+    launcher.targetPlanet = Built<QorPlanet>();
+    launcher.impactCalc = Built<GeoImpactCalculator>();
+    launcher.population = Built<PopulationSimulatorConfigDriven>();
+    launcher.uiBinder = panel;
+    launcher.earthLayerMask = Layers::Mask(scene.surface->layer);
+    launcher.epicenterMarkerPrefab = templates::TargetMarker({1.7f, 0.6f, 0.05f});
+    launcher.ShopPanel = scene.canvas->Find("ShopPanel");
+
+    selection.entries.push_back({DisasterType::Earthquake, launcher});
+    panel.disasters.earthquakeSpawner = [selection = Ref(&selection)] {
+        selection->RequestSelection(DisasterType::Earthquake);
+    };
+    return launcher;
+}
+
+} // namespace
+
+void BuildImpacts(MainScene& scene) {
+    auto& panel = Built<UIDefaultsBinder>();
+    auto& selection = World::Create("DisasterSelectionManager").Add<DisasterSelectionManager>();
+    auto& deformer = scene.surface->Add<ImpactDeformer>();
+    AddTapTool(deformer);
+
+    MeteorSpawnController& meteors = AddMeteorLauncher(scene, panel.disasters);
+    ImpactFXSpawner& pipeline = AddPipeline(scene, deformer, meteors);
+    EarthquakeSpawnController& quakes = AddEarthquakeLauncher(scene, panel, selection);
+    BuildImpactPages(scene, meteors, pipeline);
+    BuildEarthquakePages(scene, quakes);
+    BuildImpactMarks(scene, pipeline, quakes);
+    meteors.lavaPainters = pipeline.lavaPainters;
+
+    Node& hint = widgets::AddHint(*scene.canvas, "PickHint").node();
+    hint.Add<LocalizedText>().key = "PICK_HINT";
+    meteors.node().Add<PickHint>().Watch(meteors.Pick(), hint);
+    quakes.node().Add<PickHint>().Watch(quakes.Pick(), hint);
+}
+
+} // namespace pelmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Template.h"
+
+// What falls on a planet, and the mark of where it will.
+namespace pelmora::templates {
+
+/// A cratered rock of radius about 1. Its renderer's "_Heat" (0..1) makes the side that faces "_Heading" glow.
+Template Rock();
+/// From z = -1 to its nose at z = 1.
+Template Missile();
+/// Pulsing cross-hairs round the node's +Z, `radius` world units wide whatever the node's scale.
+Template TargetMarker(Color color, float radius = 75);
+
+/// A `MeteorGravityBody` tagged "Asteroid", with its fire.
+Template Meteor();
+/// A `NukeGravityBody` with its exhaust and blast ring.
+Template Warhead();
+
+/// Sweeps the "blast_front" decal on `node` out to its edge, fast at first, and then removes the node.
+void AnimateBlastFront(Node& node, float seconds);
+
+} // namespace pelmora::templates
