@@ -11,6 +11,7 @@
 #include "app/scene/SkyScene.h"
 #include "app/scene/rewards/RewardsScene.h"
 #include "app/scene/tutorial/TutorialScene.h"
+#include "app/scene/impacts/ImpactsScene.h"
 
 namespace pelmora {
 
@@ -34,6 +35,7 @@ void BuildMainScene() {
     BuildSettings(scene);
 
     // The Earth's own disasters.
+    BuildImpacts(scene);
 
     // What comes from space.
 

@@ -73,7 +73,7 @@ void AddCityLights(QorPlanet& planet) {
 void AddMoltenCore(Node& surface) {
     Node& core = surface.CreateChild("MoltenCore");
     core.SetLocalScale(Vector3::one * 0.976f);
-    AddMesh(core, shapes::CubeSphere(12), MoltenCoreMaterial());
+    surface.Get<QorPlanet>()->lavaMeshFilter = AddMesh(core, shapes::CubeSphere(12), MoltenCoreMaterial());
 }
 
 /// Never deformed: a collider that followed the craters would make each of them a full rebuild.

@@ -6,6 +6,8 @@
 #include "impacts/look/SurfaceScars.h"
 #include "impacts/pipeline/ImpactFXSpawner.h"
 #include "impacts/terrain/ImpactDeformer.h"
+#include "mars/view/MarsImpactVisuals.h"
+#include "engine/scene/Resources.h"
 
 namespace pelmora {
 namespace {
@@ -79,12 +81,22 @@ LavaMaskPainter& AddLava(QorPlanet& planet) {
     return painter;
 }
 
+/// The Earth borrows the blast that Mars plays.
+void AddDust(ImpactFXSpawner& pipeline) {
+    const MaterialPtr dust = Material::Transparent("impact_dust", Blend::Premultiplied);
+    const MaterialPtr trail = Material::Transparent("impact_trail", Blend::Premultiplied);
+    Resources::Register<Material>("EarthImpactDust", [dust] { return dust; });
+    Resources::Register<Material>("EarthImpactTrail", [trail] { return trail; });
+    pipeline.dustBurst = {"Impact dust burst", [](Node& node) { node.Add<MarsImpactVisuals>(); }};
+}
+
 } // namespace
 
 void BuildImpactMarks(MainScene& scene, ImpactFXSpawner& pipeline, EarthquakeSpawnController& quakes) {
     QorPlanet& planet = *scene.surface->Get<QorPlanet>();
     LavaMaskPainter& lava = AddLava(planet);
     pipeline.lavaPainters = {lava};
+    AddDust(pipeline);
 
     const Marks marks{planet, scene.surface->Add<SurfaceScars>(), pipeline};
     marks.crater->Set("_Reach", ejectaReach);

@@ -1,0 +1,134 @@
+#include "engine/scene/Resources.h"
+#include "engine/scene/Time.h"
+#include "impacts/ImpactsTest.h"
+#include "impacts/bodies/MeteorGravityBody.h"
+#include "impacts/bodies/MeteorProjectile.h"
+#include "impacts/pipeline/FXAutoDestroy.h"
+#include "impacts/pipeline/ImpactBurst.h"
+
+namespace pelmora {
+namespace {
+
+using PipelineTest = ImpactsTest;
+
+struct RecordingBurst : ImpactBurst {
+    float size = 0, age = 0;
+    bool atSea = false;
+
+    void InitializeEarth(const MaterialPtr&, const MaterialPtr&, float) override {}
+    void EarthImpact(Vector3, float, float sizeKm, bool ocean) override {
+        size = sizeKm;
+        atSea = ocean;
+    }
+    void Clear() override { size = 0; }
+    void Tick(float seconds) override { age += seconds; }
+};
+
+TEST_F(PipelineTest, TheFirstImpactIsWorkedAtOnceAndTheRestFourAFrame) {
+    for (int i = 0; i < 10; ++i) pipeline->SpawnImpact(WorldPointOf(desert), 32, "Asteroid");
+    EXPECT_EQ(deformer->Impacts().size(), 1u);
+    EXPECT_FLOAT_EQ(deformer->Impacts()[0].strength, -0.03f);
+    for (const std::size_t expected : {5u, 9u, 10u}) {
+        RunFrames();
+        EXPECT_EQ(deformer->Impacts().size(), expected);
+    }
+}
+
+TEST_F(PipelineTest, ClearingDropsWhatWaitsAndKeepsTheCraters) {
+    const Ref<Node> effect = World::Create("Effect");
+    pipeline->RegisterImpact(effect);
+    lava->AddImpactUV({}, 1, -1);
+    for (int i = 0; i < 3; ++i) pipeline->SpawnImpact(WorldPointOf(openSea), 5, "Asteroid");
+    EXPECT_GT(wave->waveAmp, 0);
+
+    pipeline->ClearAllImpacts();
+    RunFrames(3);
+    EXPECT_EQ(deformer->Impacts().size(), 1u);
+    EXPECT_FALSE(effect);
+    EXPECT_FALSE(lava->IsMaskPainted());
+    EXPECT_EQ(wave->waveAmp, 0);
+
+    pipeline->SpawnImpact(WorldPointOf(desert), 5);
+    EXPECT_EQ(deformer->Impacts().size(), 2u);
+    EXPECT_FALSE(pipeline->meteorPanel->IsActive()) << "an untagged body has no page";
+}
+
+TEST_F(PipelineTest, ADelayedCraterLandsWhereTheImpactWas) {
+    pipeline->deformDelay = 0.5f;
+    pipeline->SpawnImpact(WorldPointOf(desert), 5);
+    earth->RotateWorld(Vector3::up, 30);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(deformer->Impacts().empty());
+    RunSeconds(0.2f);
+    ASSERT_EQ(deformer->Impacts().size(), 1u);
+    EXPECT_THAT(deformer->Impacts()[0].dirLocal, IsNear(ToDirection(desert), 1e-4));
+}
+
+TEST_F(PipelineTest, APieceOfTheMoonStrikesOnceBelowItselfAndEndsAllLife) {
+    Node& piece = Instantiate(meteors->meteorPrefab, WorldPointOf(desert) * 2);
+    piece.tag = "Moon";
+    auto& body = *piece.Get<MeteorGravityBody>();
+    body.surfaceAccel = 80;
+    body.meteorRadiusKm = 300;
+    body.Init(earth, {}, 1000, LavaPainters{lava});
+    RunFrames();
+    EXPECT_NEAR(body.velocity.Length(), 20 * frameSeconds, 1e-3);
+    body.velocity *= 1e4f;
+    RunFrames();
+    EXPECT_NEAR(body.velocity.Length(), 500, 0.01);
+
+    RunUntilLanded();
+    ASSERT_EQ(deformer->Impacts().size(), 1u);
+    EXPECT_THAT(deformer->Impacts()[0].dirLocal, IsNear(ToDirection(desert), 1e-3));
+    EXPECT_TRUE(lava->Impacts().empty());
+    EXPECT_TRUE(pipeline->moonAttackPanel->IsActive());
+    EXPECT_EQ(population->Population(), 0);
+}
+
+TEST_F(PipelineTest, EightBurstsAreUsedInTurnAndRunInRealTime) {
+    Resources::Register<Material>("EarthImpactDust", [] { return Material::Opaque("particle"); });
+    pipeline->dustBurst = {"Burst", [](Node& node) { node.Add<RecordingBurst>(); }};
+    for (int i = 1; i <= 9; ++i) pipeline->SpawnImpact(WorldPointOf(i < 9 ? desert : openSea), static_cast<float>(i));
+    RunFrames(3);
+
+    const auto bursts = planet->node().GetAllInChildren<RecordingBurst>();
+    ASSERT_EQ(bursts.size(), 8u);
+    EXPECT_EQ(bursts[0]->size, 9);
+    EXPECT_TRUE(bursts[0]->atSea);
+    EXPECT_FALSE(bursts[1]->atSea);
+
+    Time::scale = 0;
+    const float age = bursts[1]->age;
+    RunFrames();
+    EXPECT_NEAR(bursts[1]->age - age, frameSeconds, 1e-5);
+}
+
+TEST_F(PipelineTest, WithoutDustAnImpactStillRaisesItsWaveUnlessTheSeaIsGone) {
+    pipeline->dustBurst = {"Burst", [](Node& node) { node.Add<RecordingBurst>(); }};
+    planet->waterLevel = 0.001f;
+    pipeline->SpawnImpact(WorldPointOf(openSea), 5);
+    EXPECT_TRUE(Logged("dust material is missing"));
+    EXPECT_EQ(wave->waveAmp, 0);
+
+    planet->waterLevel = 0.5f;
+    pipeline->SpawnImpact(WorldPointOf(openSea), 5);
+    RunFrames();
+    EXPECT_GT(wave->waveAmp, 0);
+}
+
+TEST_F(PipelineTest, PassingObjectsRemoveThemselves) {
+    const Ref<Component> effect = Make<FXAutoDestroy>([](auto& fx) { fx.life = 1; });
+    const Ref<Component> arriving = Make<MeteorProjectile>([](auto& p) { p.Init({130, 0, 0}, 100); });
+    const Ref<Component> lost = Make<MeteorProjectile>([](auto& p) {
+        p.Init({1e6f, 0, 0}, 1);
+        p.useMaxLifetime = true;
+        p.maxLifetime = 1;
+    });
+    RunSeconds(0.9f);
+    EXPECT_TRUE(effect && arriving && lost);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(effect || arriving || lost);
+}
+
+} // namespace
+} // namespace pelmora
