@@ -9,9 +9,9 @@
 #include "app/scene/SettingsScene.h"
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
+#include "app/scene/impacts/ImpactsScene.h"
 #include "app/scene/rewards/RewardsScene.h"
 #include "app/scene/tutorial/TutorialScene.h"
-#include "app/scene/impacts/ImpactsScene.h"
 
 namespace pelmora {
 

@@ -198,8 +198,8 @@ TEST_F(LauncherTest, EachGestureCountsItsOwnMoment) {
         float dragged;
         bool atPress, atRelease;
     };
-    for (const Case& c : {Case{Press, 0, true, false}, {Release, 50, false, true}, {Tap, 10, false, true},
-                          {Tap, 50, false, false}}) {
+    for (const Case& c :
+         {Case{Press, 0, true, false}, {Release, 50, false, true}, {Tap, 10, false, true}, {Tap, 50, false, false}}) {
         TargetPick pick(c.gesture);
         pick.Arm(*meteors, [] {});
         Input::Press(0, {100, 100});

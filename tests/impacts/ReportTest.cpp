@@ -1,5 +1,5 @@
-#include "impacts/ImpactsTest.h"
 #include "engine/text/Localization.h"
+#include "impacts/ImpactsTest.h"
 
 namespace pelmora {
 namespace {

@@ -41,14 +41,27 @@ MeshPtr RockMesh() {
 
 MeshPtr MissileMesh() {
     // Nozzle, first stage, a shoulder, second stage and nose. Close pairs of points give sharp edges and bands.
-    const MeshPtr mesh = shapes::Lathe({{0, -0.94f},     {0.11f, -1},     {0.07f, -0.88f}, {0.14f, -0.87f},
-                                        {0.14f, -0.62f}, {0.14f, -0.61f}, {0.14f, 0.04f},  {0.14f, 0.05f},
-                                        {0.115f, 0.17f}, {0.115f, 0.18f}, {0.115f, 0.56f}, {0.115f, 0.57f},
-                                        {0.1f, 0.7f},    {0.06f, 0.88f},  {0, 1}},
+    const MeshPtr mesh = shapes::Lathe({{0, -0.94f},
+                                        {0.11f, -1},
+                                        {0.07f, -0.88f},
+                                        {0.14f, -0.87f},
+                                        {0.14f, -0.62f},
+                                        {0.14f, -0.61f},
+                                        {0.14f, 0.04f},
+                                        {0.14f, 0.05f},
+                                        {0.115f, 0.17f},
+                                        {0.115f, 0.18f},
+                                        {0.115f, 0.56f},
+                                        {0.115f, 0.57f},
+                                        {0.1f, 0.7f},
+                                        {0.06f, 0.88f},
+                                        {0, 1}},
                                        16);
     constexpr Color paint{0.8f, 0.8f, 0.76f}, metal{0.06f, 0.065f, 0.07f}, warning{0.6f, 0.04f, 0.02f};
     for (const Vector3 p : mesh->positions)
-        mesh->colors.push_back(p.y > 0.565f ? warning : p.y < -0.615f || (p.y > 0.045f && p.y < 0.175f) ? metal : paint);
+        mesh->colors.push_back(p.y > 0.565f                                      ? warning
+                               : p.y < -0.615f || (p.y > 0.045f && p.y < 0.175f) ? metal
+                                                                                 : paint);
 
     for (int fin = 0; fin < 4; ++fin) {
         const Quaternion turn = Quaternion::AngleAxis(45 + 90.0f * static_cast<float>(fin), Vector3::up);

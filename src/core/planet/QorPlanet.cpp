@@ -94,8 +94,8 @@ void QorPlanet::ScaleVertices() {
 
 QorPlanet::DeformationBaseState QorPlanet::DeformationBaseState::Of(const QorPlanet& planet) {
     DeformationBaseState state{planet.mesh, planet.Surface().WithoutBulge(), planet.displace};
-    // The shader draws the sea, and an impact's heat moves it in every frame: were it to count here, nearly every crater
-    // would cost a full rebuild.
+    // The shader draws the sea, and an impact's heat moves it in every frame: were it to count here, nearly every
+    // crater would cost a full rebuild.
     state.surface.waterLevel = 0;
     if (const Texture* heightmap = state.surface.heightmap.get()) {
         state.textureVersion = heightmap->Version();

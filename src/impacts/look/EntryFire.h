@@ -10,8 +10,9 @@ namespace pelmora {
 
 /// What is seen of a falling body: its model, and the glow, flame, sparks and smoke of its way down.
 ///
-/// It starts as a child of the body and moves under the planet, so that its smoke outlasts the impact. It shows the fall
-/// on a slant that ends at the same point, because the camera looks down the true path and would see no trail at all.
+/// It starts as a child of the body and moves under the planet, so that its smoke outlasts the impact. It shows the
+/// fall on a slant that ends at the same point, because the camera looks down the true path and would see no trail at
+/// all.
 class EntryFire : public Component {
 public:
     Ref<FallingBody> body;

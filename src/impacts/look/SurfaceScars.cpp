@@ -36,10 +36,11 @@ MeshPtr SurfacePatch(Vector3 direction, float radius, Vector2 halfAngles) {
 void SurfaceScars::Add(MaterialPtr material, Vector3 localDirection, Vector2 halfAngles) {
     if (scars.size() >= limit) scars.pop_front();
     const PlanetSurface surface = planet->Surface();
-    Scar& scar = scars.emplace_back(Scar{.mesh = SurfacePatch(localDirection, surface.RadiusAt(localDirection), halfAngles),
-                                         .material = std::move(material),
-                                         .direction = localDirection,
-                                         .madeAtSea = surface.IsWater(localDirection)});
+    Scar& scar =
+        scars.emplace_back(Scar{.mesh = SurfacePatch(localDirection, surface.RadiusAt(localDirection), halfAngles),
+                                .material = std::move(material),
+                                .direction = localDirection,
+                                .madeAtSea = surface.IsWater(localDirection)});
     scar.values.Set("_Seed", Device::Get().random.Value());
     scar.values.Set("_HalfAngles", Vector3{halfAngles.x, halfAngles.y, 0});
 }

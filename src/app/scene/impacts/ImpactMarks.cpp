@@ -2,12 +2,12 @@
 #include "app/templates/Impactors.h"
 #include "core/water/OceanFoamAnimator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
 #include "impacts/launch/EarthquakeSpawnController.h"
 #include "impacts/look/SurfaceScars.h"
 #include "impacts/pipeline/ImpactFXSpawner.h"
 #include "impacts/terrain/ImpactDeformer.h"
 #include "mars/view/MarsImpactVisuals.h"
-#include "engine/scene/Resources.h"
 
 namespace pelmora {
 namespace {
