@@ -47,7 +47,7 @@ void FollowCamera::Place(Vector3 focus, Vector3 arm) {
     shownFocus = focus;
     shownArm = arm;
 
-    Quaternion aim = Quaternion::LookRotation(-arm);
+    Quaternion aim = Quaternion::LookRotation(aimOffset - arm);
     if (const Camera* camera = node().Get<Camera>()) {
         const Vector2 screen = Screen::Size();
         const Vector2 slope = screenPosition * Vector2{screen.x / screen.y, 1} * camera->HeightAt(1);

@@ -10,6 +10,7 @@ class FollowCamera : public Component {
 public:
     Ref<Node> target;
     Vector3 offset{0, 0, -3000}; ///< In the world's axes.
+    Vector3 aimOffset; ///< From the target to what the view is aimed at.
     Vector2 screenPosition; ///< Where the target appears, in screens from the centre: x = -0.5 is the left edge.
     float retargetSeconds = 0.8f; ///< The view glides over to a new target instead of cutting.
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float zoomPerSecond = 500;
 constexpr float pitchPerSecond = 20;
+constexpr float aimPerSecond = 5;
 constexpr float arrivalDistance = 500; ///< From the Earth's centre, where the tracking of a falling body ends.
 
 float RadiusFactor(const GameConfig* config) {
@@ -152,6 +153,10 @@ void EarthOrCameraRotate::LateUpdate() {
     if (IsTracking()) FrameTrackedBody();
     CatchUpWithRadius();
     vcam->offset = OrbitOffset(camPitch, camYaw, distance * (viewedRadiusFactor / lastRadiusFactor));
+
+    // The spiral is watched from between the Moon and the Earth, so that both are in the picture.
+    const Vector3 aim = tracking == Tracking::MoonOrbit ? (earth->Position() - tracked->Position()) / 2 : Vector3::zero;
+    vcam->aimOffset = Lerp(vcam->aimOffset, aim, aimPerSecond * Time::delta);
 }
 
 /// The distances change at once but the planet takes a while, and a shrinking one would have the camera inside it.

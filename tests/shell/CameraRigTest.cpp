@@ -1,0 +1,155 @@
+#include "GestureTest.h"
+#include "shell/camera/EarthOrCameraRotate.h"
+#include "shell/camera/FramingSwitcher.h"
+#include "shell/camera/OrbitBinder.h"
+#include "shell/camera/OrbitFollowReceiver.h"
+
+namespace pelmora {
+namespace {
+
+class CameraRigTest : public GestureTest {
+protected:
+    CameraRigTest() {
+        follow.target = globe;
+        RunFrames();
+    }
+
+    static Node& BodyAt(float distance) {
+        Node& body = World::Create("Body");
+        body.SetPosition({distance, 0, 0});
+        return body;
+    }
+
+    GameConfig& config = Make<GameConfig>();
+    FollowCamera& follow = camera.node().Add<FollowCamera>();
+    EarthOrCameraRotate& rig = Make<EarthOrCameraRotate>([this](EarthOrCameraRotate& r) {
+        r.vcam = follow;
+        r.earth = globe;
+        r.distance = 4000;
+    });
+};
+
+TEST_F(CameraRigTest, ADragSpinsTheEarthThatItBeginsOnAndElseTurnsTheView) {
+    Stroke({onGlobe, onGlobe + Vector2{250, 100}});
+    EXPECT_NEAR(ToLatLon(globe.Right()).longitude, 5, 1e-3);
+    EXPECT_EQ(std::pair(rig.camYaw, rig.camPitch), std::pair(0.0f, 20.0f));
+
+    Stroke({inSpace, inSpace + Vector2{500, 250}});
+    EXPECT_NEAR(ToLatLon(globe.Right()).longitude, 5, 1e-3);
+    const LatLon over = ToLatLon(camera.node().Position());
+    EXPECT_NEAR(over.latitude, 15, 1e-3);
+    EXPECT_NEAR(over.longitude, -100, 1e-3);
+}
+
+TEST_F(CameraRigTest, StaysWithinItsLimitsWhichGrowWithThePlanetAndYieldsToAiming) {
+    hub.OnRotate({0, 500});
+    hub.OnZoom(-9000);
+    EXPECT_EQ(std::pair(rig.camPitch, rig.distance), std::pair(80.0f, 1200.0f));
+    config.radiusFactor = 2;
+    RunFrames(2);
+    EXPECT_EQ(std::pair(rig.distance, rig.distMax), std::pair(2400.0f, 8000.0f));
+
+    rig.orbitDesigner = [] { return true; };
+    hub.OnRotate({5, 0});
+    hub.OnZoom(100);
+    EXPECT_EQ(std::pair(rig.camYaw, rig.distance), std::pair(0.0f, 2400.0f));
+}
+
+TEST_F(CameraRigTest, TheViewOfAFallingBodyWidensAndEndsWithIt) {
+    Node& body = BodyAt(20'000);
+    rig.StartTracking(&body);
+    RunSeconds(1);
+    EXPECT_NEAR(rig.distance, 3500, 0.1);
+    for (const auto& [gap, view] : {std::pair{20'000.0f, 1000}, {11'500.0f, 2100}, {600.0f, 3200}}) {
+        body.SetPosition({gap, 0, 0});
+        RunSeconds(6);
+        EXPECT_NEAR(rig.distance, view, 0.1);
+        EXPECT_EQ(follow.target, &body);
+    }
+    body.SetPosition({499, 0, 0});
+    RunFrames();
+    EXPECT_EQ(follow.target, &globe);
+
+    rig.StartTrackingDirectMoon(&body);
+    RunFrames();
+    EXPECT_EQ(follow.target, &body);
+    body.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(follow.target, &globe);
+    EXPECT_TRUE(Logged("[Camera] moonDirectTarget is null"));
+}
+
+TEST_F(CameraRigTest, TheSpiralIsWatchedFromAboveBetweenMoonAndEarth) {
+    rig.moonMaxViewDistance = 5000;
+    rig.StartTrackingOrbitMoon(&BodyAt(2000));
+    RunSeconds(3);
+    EXPECT_EQ(std::pair(rig.distance, rig.camPitch), std::pair(3750.0f, 70.0f));
+    EXPECT_NEAR(camera.WorldToScreen({1000, 0, 0}).x, onGlobe.x, 0.5);
+    rig.StopTrackingMoon();
+    RunSeconds(3);
+    EXPECT_NEAR(camera.WorldToScreen(Vector3::zero).x, onGlobe.x, 0.5);
+}
+
+TEST_F(CameraRigTest, TheCollisionViewHasItsOwnCentreAndLimits) {
+    rig.collisionOrbitTarget = BodyAt(50'000);
+    rig.EnterCollisionView();
+    EXPECT_EQ(follow.target, rig.collisionOrbitTarget.Get());
+    EXPECT_FLOAT_EQ(rig.distance, 2400);
+    rig.SetCollisionViewDistance(4);
+    EXPECT_EQ(std::tuple(rig.distMin, rig.distance, rig.distMax), std::tuple(4.0f, 10.0f, 20.0f));
+    rig.ExitCollisionView();
+    EXPECT_EQ(rig.earth, &globe);
+}
+
+TEST_F(CameraRigTest, ASuspensionRestoresOnlyATrackedBodyThatStillExists) {
+    for (const bool survives : {true, false}) {
+        Node& body = BodyAt(9000);
+        rig.StartTracking(&body);
+        const auto restore = rig.SuspendTrackingForPlanetView();
+        EXPECT_FALSE(rig.IsTracking());
+        if (!survives) body.Destroy();
+        RunFrames();
+        restore();
+        EXPECT_EQ(rig.IsTracking(), survives);
+    }
+}
+
+TEST_F(CameraRigTest, TheFramingTurnsBackFromWhereItIs) {
+    auto& framing = camera.node().Add<FramingSwitcher>();
+    framing.ToLeft();
+    RunSeconds(0.175f);
+    const float halfway = follow.screenPosition.x;
+    EXPECT_NEAR(halfway, -0.075, 0.015);
+    framing.ToCenter();
+    EXPECT_EQ(follow.screenPosition.x, halfway);
+    RunSeconds(0.4f);
+    EXPECT_EQ(follow.screenPosition.x, 0);
+
+    Make<FramingSwitcher>().ToLeft();
+    EXPECT_TRUE(Logged("The composer is missing"));
+}
+
+using OrbitCamerasTest = GestureTest;
+
+TEST_F(OrbitCamerasTest, EachFollowsTheHubWithinItsLimits) {
+    auto& bound = Make<OrbitCamera>();
+    auto& found = Make<OrbitCamera>();
+    bound.target = found.target = globe;
+    Make<OrbitBinder>([&](OrbitBinder& binder) { binder.input = hub, binder.cam = bound; });
+    found.node().Add<InputHubBinder_OrbitCamera>();
+    auto& follow = Make<FollowCamera>();
+    follow.node().Add<OrbitFollowReceiver>().trackingTarget = globe;
+
+    hub.OnRotate({0.1f, 100});
+    hub.OnZoom(5000);
+    RunFrames();
+    for (const auto& [offset, yaw, distance] : {std::tuple{bound.node().Position(), 12.0, 7000},
+                                                {found.node().Position(), 12.0, 7000}, {follow.offset, 0.1, 4000}}) {
+        EXPECT_NEAR(ToLatLon(offset).latitude, 80, 0.01);
+        EXPECT_NEAR(ToLatLon(offset).longitude, -90 - yaw, 0.01);
+        EXPECT_NEAR(offset.Length(), distance, 0.1);
+    }
+}
+
+} // namespace
+} // namespace pelmora
