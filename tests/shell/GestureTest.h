@@ -21,7 +21,7 @@ protected:
         canvas.Add<UiRect>();
         canvas.Add<Canvas>();
         Node& panel = canvas.CreateChild("Panel");
-        panel.Add<UiRect>().SetAnchors({0.75f, 0}, {1, 1});
+        panel.Add<UiRect>().Place({.anchorMin = {0.75f, 0}, .anchorMax = {1, 1}, .size = {}});
         panel.Add<Image>();
         RunFrames();
     }

@@ -1,0 +1,117 @@
+#include "MainSceneTest.h"
+#include "core/cities/GeoImpactCalculator.h"
+#include "core/environment/SimulationManager.h"
+#include "core/planet/PlanetClickProbeSimple.h"
+#include "core/population/PopulationSimulatorConfigDriven.h"
+#include "core/water/PlanetWaterLevelAdapter.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Physics.h"
+
+namespace pelmora {
+namespace {
+
+constexpr LatLon tokyo{35.68f, 139.69f}, midPacific{0, -160};
+
+class LivingEarthTest : public MainSceneTest {
+protected:
+    /// Plays at top speed, in the longest frames there are, for so many of the player's seconds.
+    void FastForward(int seconds) {
+        Built<SimTimeController>().SetSpeed(100, false);
+        for (int frame = 0; frame < 10 * seconds; ++frame) world().RunFrame(0.1f);
+    }
+    float Celsius() const { return ToCelsius(config.surfaceTemp_K); }
+    bool IsSea(LatLon place) const { return planet.Surface().IsWater(ToDirection(place)); }
+
+    GameConfig& config = Built<GameConfig>();
+    SimulationManager& driver = Built<SimulationManager>();
+    QorPlanet& planet = Built<QorPlanet>();
+    PopulationSimulatorConfigDriven& people = Built<PopulationSimulatorConfigDriven>();
+    GeoImpactCalculator& estimator = Built<GeoImpactCalculator>();
+};
+
+TEST_F(LivingEarthTest, LeftAloneItTurnsWestToEastStaysMildAndGrows) {
+    // What the camera sees in the middle of the picture moves to the right, and lands farther west come after it.
+    const auto middle = [&] {
+        const Ray ray = Camera::Main()->ScreenPointToRay(Screen::Size() / 2);
+        return planet.node().PointToLocal(Physics::Raycast(ray, infinity, Layers::Mask("Earth_Terrain")).value().point);
+    };
+    const Vector3 first = middle();
+    RunSeconds(1);
+    EXPECT_NEAR(ToLatLon(first).longitude - ToLatLon(middle()).longitude, 14.4, 0.2);
+    EXPECT_GT(Camera::Main()->WorldToScreen(planet.node().PointToWorld(first)).x, Screen::Size().x / 2 + 50);
+
+    const float sea = planet.waterLevel;
+    FastForward(92);
+    EXPECT_NEAR(Celsius(), 15, 0.3);
+    EXPECT_EQ(planet.waterLevel, sea);
+    EXPECT_NEAR(people.Population() / people.initialPopulation, 1.01, 0.002);
+}
+
+TEST_F(LivingEarthTest, ItsCitiesAreRealAndStandOnLand) {
+    const GeoPlaceResult place = estimator.GetPlaceByLatLon(tokyo.latitude, tokyo.longitude);
+    EXPECT_EQ(std::pair(place.cityName, place.countryCode), std::pair(std::string("Tokyo"), std::string("JPN")));
+    EXPECT_GT(estimator.cityDb->Cities().size(), 23'000);
+
+    for (const LatLon city : {tokyo, {40.71f, -74.01f}, {51.51f, -0.13f}, {19.07f, 72.88f}, {1.29f, 103.85f}})
+        EXPECT_FALSE(IsWaterAtWorldPosition(planet, planet.node().PointToWorld(ToDirection(city)), false))
+            << city.latitude;
+    EXPECT_TRUE(IsSea(midPacific));
+    EXPECT_EQ(planet.Sample(ToDirection(midPacific)), 1);
+    EXPECT_GT(planet.Sample(ToDirection({32, 88})), 1.003) << "Tibet";
+}
+
+TEST_F(LivingEarthTest, ALargerMeteorKillsMore) {
+    std::int64_t fewer = 1'000'000;
+    for (const float km : {0.5f, 5.0f, 30.0f, 100.0f, 500.0f}) {
+        const std::int64_t dead = estimator.EstimateRegionalCasualties(tokyo.latitude, tokyo.longitude, km).totalDead;
+        EXPECT_GT(dead, fewer) << km;
+        fewer = dead;
+    }
+}
+
+TEST_F(LivingEarthTest, ACoolerCoreMakesASnowball) {
+    config.SetCoreTempK(5250);
+    FastForward(6);
+    EXPECT_EQ(ShaderValues::Global().GetFloat("_FreezeLatDeg"), 0);
+    EXPECT_EQ(ShaderValues::Global().GetColor("_IceTint").b, 1);
+    EXPECT_TRUE(IsSea(midPacific));
+}
+
+TEST_F(LivingEarthTest, CarbonDioxideMeltsTheIceAndFloodsTheLowlands) {
+    constexpr LatLon florida{27, -81}, madrid{40.42f, -3.7f};
+    EXPECT_FALSE(IsSea(florida));
+    driver.SetCO2Factor(100);
+    FastForward(12);
+    EXPECT_EQ(planet.waterLevel, Built<PlanetWaterLevelAdapter>().waterLevelMax);
+    EXPECT_TRUE(IsSea(florida));
+    EXPECT_FALSE(IsSea(madrid));
+}
+
+TEST_F(LivingEarthTest, AGiantImpactBoilsTheSeasAwayAndALongWinterFollows) {
+    driver.ApplyMeteorImpactHeat(500, true);
+    FastForward(5);
+    EXPECT_GT(Celsius(), 200);
+    EXPECT_EQ(planet.waterLevel, 0);
+    FastForward(40);
+    EXPECT_LT(Celsius(), -100);
+    EXPECT_EQ(planet.waterLevel, 0);
+}
+
+TEST_F(LivingEarthTest, GreatHeatMeltsTheCrustAndPutsTheLightsOutUntilTheReset) {
+    driver.SetSurfaceTempScale(12);
+    FastForward(10);
+    EXPECT_GT(planet.waterLevel, 0.9f);
+    EXPECT_EQ(planet.properties.GetFloat("_WaterEmission"), 1);
+    FastForward(35);
+    EXPECT_EQ(planet.material->GetFloat("_HasNight"), 0);
+
+    const MeshPtr sphere = planet.mesh;
+    driver.LoadScene();
+    RunFrames(3);
+    EXPECT_NEAR(ToCelsius(Built<GameConfig>().surfaceTemp_K), 15, 0.3);
+    EXPECT_EQ(Built<QorPlanet>().material->GetFloat("_HasNight"), 1);
+    EXPECT_EQ(Built<QorPlanet>().mesh, sphere);
+}
+
+} // namespace
+} // namespace pelmora

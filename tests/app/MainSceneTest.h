@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/Game.h"
+#include "app/MainScene.h"
+#include "engine/storage/Preferences.h"
+#include "support/WorldTest.h"
+
+namespace pelmora {
+
+/// The real game with the real baked assets, started as a returning player sees it, in its main scene.
+class MainSceneTest : public WorldTest {
+protected:
+    MainSceneTest() {
+        Log::verbose = false;
+        Preferences::SetInt("TutorialDone_v1", 1);
+        StartGame(world());
+        for (int frame = 0; frame < 600 && world().SceneName() != "MainScene"; ++frame) RunFrames();
+        RunFrames(2);
+    }
+};
+
+} // namespace pelmora
