@@ -38,8 +38,13 @@ TEST_F(CitiesTest, ReadsLooselyWrittenRows) {
 }
 
 TEST_F(CitiesTest, SkipsARowWithABadNumber) {
-    for (const auto& [latitude, population] : {std::pair{"abc", "1"}, {"NaN", "1"}, {"inf", "1"}, {"1e999", "1"},
-                                               {"", "1"}, {"1", "1.5"}, {"1", "3000000000"}}) {
+    for (const auto& [latitude, population] : {std::pair{"abc", "1"},
+                                               {"NaN", "1"},
+                                               {"inf", "1"},
+                                               {"1e999", "1"},
+                                               {"", "1"},
+                                               {"1", "1.5"},
+                                               {"1", "3000000000"}}) {
         Load(fmt::format("1\tBad\t{}\t0\tAA\t\t\t{}\n", latitude, population) + Row("Good", 0, "AA", 1));
         EXPECT_THAT(db.Cities(), ElementsAre(Field(&CityRecord::cityName, "Good")));
         EXPECT_TRUE(Logged("[GeoCityDatabase] Failed to parse line: 1\tBad")) << latitude << population;

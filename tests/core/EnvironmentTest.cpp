@@ -19,15 +19,12 @@ TEST_F(EnvironmentTest, TodaysInputsGiveTodaysEarth) {
 
 TEST_F(EnvironmentTest, EachInputMovesTheTargetByItsOwnTerm) {
     const std::tuple<float GameConfig::*, float, float> cases[] = {
-        {&GameConfig::coreTemp_K, 5400, -32.67f},
-        {&GameConfig::coreTemp_K, 20000, 1500},
+        {&GameConfig::coreTemp_K, 5400, -32.67f},    {&GameConfig::coreTemp_K, 20000, 1500},
         {&GameConfig::CO2Factor, 2, 2.98f}, // 4.3 ln 2
         {&GameConfig::CO2Factor, 100, 31.40f}, // The sensitivity grows past ten times today's.
         {&GameConfig::pressureFactor, 0.5f, -5.06f}, // 7.3 ln 0.5
-        {&GameConfig::rotationPeriod_km, 0, 30.07f},
-        {&GameConfig::rotationPeriod_km, 5, -14.93f},
-        {&GameConfig::surfaceTempScale, 2, 287.94f},
-        {&GameConfig::surfaceTempScale, 100, 6000 - 287.94f}};
+        {&GameConfig::rotationPeriod_km, 0, 30.07f}, {&GameConfig::rotationPeriod_km, 5, -14.93f},
+        {&GameConfig::surfaceTempScale, 2, 287.94f}, {&GameConfig::surfaceTempScale, 100, 6000 - 287.94f}};
     const float today = config.targetSurfaceTemp_K;
     for (const auto& [input, value, warming] : cases) {
         const float old = std::exchange(config.*input, value);
@@ -149,8 +146,12 @@ TEST_F(DriverTest, StepsOnlyWhileTimeMovesButItsSettersAlwaysAct) {
 
 TEST_F(DriverTest, HeatGrowsWithTheMeteorAndTheQuake) {
     const auto heat = [&] { return std::exchange(config.disasterHeatHot_K, 0); };
-    for (const auto& [km, atSea, kelvin] : {std::tuple{0.05f, false, 5.0}, {25.0f, false, 16.875}, {50.0f, true, 60.0},
-                                            {299.0f, false, 100.0}, {300.0f, true, 300.0}, {1000.0f, false, 800.0}}) {
+    for (const auto& [km, atSea, kelvin] : {std::tuple{0.05f, false, 5.0},
+                                            {25.0f, false, 16.875},
+                                            {50.0f, true, 60.0},
+                                            {299.0f, false, 100.0},
+                                            {300.0f, true, 300.0},
+                                            {1000.0f, false, 800.0}}) {
         driver.ApplyMeteorImpactHeat(km, atSea);
         EXPECT_NEAR(heat(), kelvin, 1e-3) << km;
     }

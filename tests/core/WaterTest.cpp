@@ -113,8 +113,11 @@ TEST_F(WaterLookTest, TheOverlaySpreadsWithColdAndWithHeat) {
     ice.oceanRenderer->material->Set("_Smoothness", 0.0f);
     RunFrames();
     const ShaderValues& globals = ShaderValues::Global();
-    for (const auto& [celsius, cover, isFrost] : {std::tuple{-5.15f, 0.5f, true}, {0.0f, 0.37125f, true},
-                                                  {0.01f, 0.0f, true}, {32.0f, 0.5f, false}, {1300.0f, 1.0f, false}}) {
+    for (const auto& [celsius, cover, isFrost] : {std::tuple{-5.15f, 0.5f, true},
+                                                  {0.0f, 0.37125f, true},
+                                                  {0.01f, 0.0f, true},
+                                                  {32.0f, 0.5f, false},
+                                                  {1300.0f, 1.0f, false}}) {
         SetCelsius(celsius);
         RunFrames();
         EXPECT_NEAR(globals.GetFloat("_IceBlend"), cover, 1e-4) << celsius;

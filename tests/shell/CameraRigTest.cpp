@@ -144,7 +144,8 @@ TEST_F(OrbitCamerasTest, EachFollowsTheHubWithinItsLimits) {
     hub.OnZoom(5000);
     RunFrames();
     for (const auto& [offset, yaw, distance] : {std::tuple{bound.node().Position(), 12.0, 7000},
-                                                {found.node().Position(), 12.0, 7000}, {follow.offset, 0.1, 4000}}) {
+                                                {found.node().Position(), 12.0, 7000},
+                                                {follow.offset, 0.1, 4000}}) {
         EXPECT_NEAR(ToLatLon(offset).latitude, 80, 0.01);
         EXPECT_NEAR(ToLatLon(offset).longitude, -90 - yaw, 0.01);
         EXPECT_NEAR(offset.Length(), distance, 0.1);
