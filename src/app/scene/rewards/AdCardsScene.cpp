@@ -14,7 +14,7 @@ struct Fact {
     float u; ///< The longitude that faces the reader.
 };
 
-constexpr Fact facts[]{{"AD_FACT_JUPITER", "jupiter", 0.36f},
+constexpr Fact facts[]{{"AD_FACT_JUPITER", "jupiter", 0.73f},
                        {"AD_FACT_MARS", "mars", 0.66f},
                        {"AD_FACT_MOON", "moon", 0.5f},
                        {"AD_FACT_NEPTUNE", "neptune", 0.5f},

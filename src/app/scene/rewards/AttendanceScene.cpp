@@ -19,7 +19,7 @@ DailyAttendancePopup::DaySlot AddDay(Node& row, int day, int amount) {
     // The calendar writes a day in dark ink, and today in light: so the band is pale, and the focus covers it.
     const Placement band = TopStrip(48, pad, pad, pad);
     AddBox(cell, "Band", band, theme::muted.Scaled(0.85f), 10);
-    Image& focus = AddBox(cell, "Focus", Placement::Fill(), Color::Hex(0x143450));
+    Image& focus = AddBox(cell, "Focus", Placement::Fill(), theme::ink);
     focus.borderWidth = 3;
     focus.borderColor = theme::accent;
     slot.focus = focus.node();

@@ -13,13 +13,13 @@ using namespace widgets;
 using enum TutorialStep::Progress;
 
 TutorialOverlayHoleController& AddOverlay(Node& root, TutorialGuide& guide) {
-    Image& veil = AddBox(root, "Overlay", Placement::Fill(), theme::scrim.WithAlpha(0.72f), 0);
+    Image& veil = AddBox(root, "Overlay", Placement::Fill(), theme::scrim.WithAlpha(0.6f), 0);
     veil.takesPresses = true;
     veil.material = Material::Transparent("tutorial_overlay", Blend::Alpha);
     auto& hole = veil.node().Add<TutorialOverlayHoleController>();
     veil.node().Add<TutorialOverlayRaycastFilter>().holeController = hole;
     hole.defaultSoftness = 0.04f; // Presses pass through the soft edge too, and neighbours stand close.
-    hole.pointerOffset = {12, -64};
+    hole.pointerOffset = {56, -56};
 
     guide.ring = AddBox(root, "Ring", {}, theme::accent.WithAlpha(0), theme::corner + 6);
     guide.ring->borderWidth = 4;
