@@ -10,6 +10,7 @@
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
 #include "app/scene/impacts/ImpactsScene.h"
+#include "app/scene/mars/MarsScene.h"
 #include "app/scene/rewards/RewardsScene.h"
 #include "app/scene/tutorial/TutorialScene.h"
 
@@ -40,6 +41,7 @@ void BuildMainScene() {
     // What comes from space.
 
     // The weather, and Mars.
+    BuildMars(scene);
 
     // What lies over everything else, and what must start last.
     BuildHud(scene);

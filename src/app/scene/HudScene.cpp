@@ -5,6 +5,7 @@
 #include "engine/services/LocalBrowser.h"
 #include "engine/services/LocalConsent.h"
 #include "engine/text/Localization.h"
+#include "mars/mode/MarsSimulationController.h"
 #include "shell/audio/UIClickSfxBinder.h"
 #include "shell/hud/ButtonManager.h"
 #include "shell/hud/ToastMessage.h"
@@ -72,6 +73,7 @@ void BuildHud(MainScene& scene) {
     hud.coinText = canvas.Find<Label>("TopBar/coinText");
     // The top bar's drop-down, then the cyclone, then Mars.
     hud.OnInstall.Bind(&hud, [](Node& root) { TopBarMenuController::Install(&root); });
+    hud.OnInstall.Bind(&hud, [](Node& root) { MarsSimulationController::Install(&root); });
 }
 
 } // namespace pelmora

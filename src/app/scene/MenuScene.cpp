@@ -14,11 +14,14 @@ constexpr float headerHeight = 96;
 constexpr float tabsHeight = 96;
 
 Button& AddPlanetButton(Node& canvas, std::string name, std::string key, const Sprite& picture, float fromBottom) {
-    Node& node =
-        AddPanel(canvas, std::move(name), Placement::At(anchor::bottomRight, {-theme::margin, fromBottom}, {152, 176}));
+    const Placement corner = Placement::At(anchor::bottomRight, {-theme::margin, fromBottom}, {152, 176});
+    Button& button = AddButton(canvas, std::move(name), corner, Tone::Bare);
+    Node& node = button.node();
+    // A plate of its own, because Mars mode makes its button's image transparent.
+    button.target = AddPanel(node, "Plate", Placement::Fill()).Get<Image>();
     AddBox(node, "Icon", Placement::At(anchor::top, {0, -16}, {104, 104}), Color::white, 0).sprite = picture;
     AddCaption(node, "Text", BottomStrip(44, 8, 8, 8), theme::Line(31, Align::Center, Font::Bold), std::move(key));
-    return node.Add<Button>();
+    return button;
 }
 
 void AddTabs(Node& menu, ScrollView& scroll) {

@@ -8,6 +8,12 @@
 namespace pelmora::templates {
 namespace {
 
+Template Model(std::string name, MeshPtr mesh, MaterialPtr material) {
+    return {std::move(name), [=](Node& node) { AddMesh(node, mesh, material); }};
+}
+
+} // namespace
+
 /// A sphere with pieces knocked off, then weathered and pitted.
 MeshPtr RockMesh() {
     struct Mark {
@@ -86,18 +92,12 @@ MeshPtr MissileMesh() {
     return mesh;
 }
 
-Template Model(std::string name, MeshPtr mesh, MaterialPtr material) {
-    return {std::move(name), [=](Node& node) { AddMesh(node, mesh, material); }};
+Template Rock(MeshPtr mesh) {
+    return Model("Rock", std::move(mesh), Material::Opaque("meteor_rock"));
 }
 
-} // namespace
-
-Template Rock() {
-    return Model("Rock", RockMesh(), Material::Opaque("meteor_rock"));
-}
-
-Template Missile() {
-    return Model("Missile", MissileMesh(), Material::Opaque("missile_hull"));
+Template Missile(MeshPtr mesh) {
+    return Model("Missile", std::move(mesh), Material::Opaque("missile_hull"));
 }
 
 Template TargetMarker(Color color, float radius) {

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "engine/math/Color.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Template.h"
 
 // What falls on a planet, and the mark of where it will.
 namespace pelmora::templates {
 
+MeshPtr RockMesh();
+MeshPtr MissileMesh();
+
 /// A cratered rock of radius about 1. Its renderer's "_Heat" (0..1) makes the side that faces "_Heading" glow.
-Template Rock();
+Template Rock(MeshPtr mesh = RockMesh());
 /// From z = -1 to its nose at z = 1.
-Template Missile();
+Template Missile(MeshPtr mesh = MissileMesh());
 /// Pulsing cross-hairs round the node's +Z, `radius` world units wide whatever the node's scale.
 Template TargetMarker(Color color, float radius = 75);
 

@@ -8,9 +8,15 @@
 namespace pelmora {
 namespace {
 
-constexpr std::array sceneObjects{"Earth",        "MoonObject",      "PlanetCollisionStage",
-                                  "PlanetFrag",   "HurricaneRig",    "HurricanePrefabAnchor ",
-                                  "TyphoonDebug", "ClickDeformEarth", "ClickDeformEarthAdapter",
+constexpr std::array sceneObjects{"Earth",
+                                  "MoonObject",
+                                  "PlanetCollisionStage",
+                                  "PlanetFrag",
+                                  "HurricaneRig",
+                                  "HurricanePrefabAnchor ",
+                                  "TyphoonDebug",
+                                  "ClickDeformEarth",
+                                  "ClickDeformEarthAdapter",
                                   "InteractionManager"};
 constexpr std::array canvasChildren{"UIDefaultsBinder ", "RunExperimentButton", "CycloneDisaster", "DeathPanel",
                                     "RocheLimitText",    "RocheText",           "PlanetGuideText"};

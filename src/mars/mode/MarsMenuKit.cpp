@@ -143,11 +143,9 @@ void MarsMenuKit::BorrowIcon(Node& row) const {
 }
 
 Slider& MarsMenuKit::SliderRow(Node& parent, std::string sliderName, const std::function<float(const Slider&)>& step) {
-    Node& row = Group(parent, "Slider row",
-                      {.axis = StackSettings::Axis::Horizontal,
-                       .spacing = 15,
-                       .vertical = Align::Center,
-                       .expandWidth = false});
+    Node& row = Group(
+        parent, "Slider row",
+        {.axis = StackSettings::Axis::Horizontal, .spacing = 15, .vertical = Align::Center, .expandWidth = false});
     Size(row, 80);
     Button& minus = *Place(minusTemplate, row, "Minus", 80, 80).Get<Button>();
     Node& track = Place(sliderTemplate, row, std::move(sliderName), 70, 160);

@@ -155,7 +155,8 @@ void MarsSimulationUI::BuildTools(Node& page) {
     // Both buttons go on to press one of the Earth's, which sounds.
     kit->Text(page, "MARS_RESET_INFO", 120);
     kit->ActionButton(page, "MARS_RESET", askToReset, Sound::None);
-    kit->ActionButton(page, "MARS_RETURN_EARTH", [this] { owner->ReturnToEarthMenu(); }, Sound::None);
+    kit->ActionButton(
+        page, "MARS_RETURN_EARTH", [this] { owner->ReturnToEarthMenu(); }, Sound::None);
     kit->Text(page, "MARS_SOURCES", 180);
 }
 

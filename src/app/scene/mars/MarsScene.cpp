@@ -32,7 +32,8 @@ Template Fireball() {
                 fire.startSize = {0.7f, 1.2f};
                 fire.drag = 1.6f;
                 fire.startColor = {4, 2.4f, 1.1f, 0.7f};
-                fire.colorOverLifetime = {{{0, Color::white}, {0.25f, {0.7f, 0.35f, 0.1f, 0.8f}}, {1, {0.4f, 0.06f, 0.02f, 0}}}};
+                fire.colorOverLifetime = {
+                    {{0, Color::white}, {0.25f, {0.7f, 0.35f, 0.1f, 0.8f}}, {1, {0.4f, 0.06f, 0.02f, 0}}}};
                 fire.sizeOverLifetime = Curve::Linear({{0, 0.4f}, {0.15f, 1}, {1, 1.4f}});
             }};
 }
