@@ -28,7 +28,7 @@ Surface Land(Place place, vec2 uv, float overlay) {
     vec2 slope = texture(_SlopeMap, uv, SHARPEN).rg * 2.0 - 1.0;
     slope += clamp(place.fine.ab * 5.0, -0.5, 0.5) * (0.04 + 0.7 * length(slope)); // Ridges, where it is steep.
     vec3 albedo = Ground(place, texture(_DayMap, uv, SHARPEN), overlay);
-    return Surface(albedo * (1.0 + 0.4 * place.fine.a + 0.15 * place.fine.b),
+    return Surface(albedo * (1.0 + (0.45 - 0.7 * min(albedo.r, 0.5)) * place.fine.a),
                    normalize(normalize(v_Normal) - 1.15 * (slope.x * place.east + slope.y * place.north)), 0.0);
 }
 
@@ -41,7 +41,7 @@ float CloudShade(Place place, float sunHeight) {
 vec3 CityLights(Place place, vec2 uv, float sunHeight) {
     float glow = texture(_NightMap, uv, SHARPEN).r;
     glow *= 1.0 + 1.6 * place.fine.a * (1.1 - glow);
-    vec3 sodium = glow * (vec3(0.3, 0.14, 0.035) + glow * vec3(1.3, 0.9, 0.4));
+    vec3 sodium = glow * (vec3(0.3, 0.14, 0.035) + glow * vec3(1.3, 0.75, 0.24));
     return sodium * _HasNight * _NightBrightness * smoothstep(0.06, -0.1, sunHeight);
 }
 
