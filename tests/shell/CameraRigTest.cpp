@@ -55,6 +55,18 @@ TEST_F(CameraRigTest, StaysWithinItsLimitsWhichGrowWithThePlanetAndYieldsToAimin
     EXPECT_EQ(std::pair(rig.camYaw, rig.distance), std::pair(0.0f, 2400.0f));
 }
 
+TEST_F(CameraRigTest, WaitsOutsideAPlanetThatHasYetToShrink) {
+    rig.radiusCatchUpSeconds = 0.2f;
+    RunFrames();
+    const float before = camera.node().Position().Length();
+    config.radiusFactor = 0.1f;
+    RunSeconds(1);
+    EXPECT_NEAR(camera.node().Position().Length(), before, 1);
+    rig.earth->SetLocalScale(Vector3::one * 0.1f);
+    RunSeconds(3);
+    EXPECT_NEAR(camera.node().Position().Length(), before / 10, 1);
+}
+
 TEST_F(CameraRigTest, TheViewOfAFallingBodyWidensAndEndsWithIt) {
     Node& body = BodyAt(20'000);
     rig.StartTracking(&body);

@@ -1,7 +1,7 @@
 #include "app/scene/PanelScene.h"
 
 #include "app/ui/Popups.h"
-#include "core/environment/SimulationManager.h"
+#include "core/environment/GameConfig.h"
 #include "core/planet/PlanetSpinBySimDay.h"
 #include "core/planet/QorPlanet.h"
 #include "core/water/PlanetIceController.h"

@@ -61,7 +61,6 @@ void AddSpinSwitch(const MainScene& scene, Node& dialog) {
     view.offStateObj = AddSwitchLook(button.node(), "Off", theme::key, anchor::left);
     view.offStateObj->SetActive(false);
     view.cloud = scene.earth->Find("Clouds");
-    view.aurora = scene.earth->Find("Aurora");
     view.atmosphere = scene.earth->Find("Atmosphere");
     view.planetSpin = scene.earth->Get<PlanetSpinBySimDay>();
     view.onRotationDegPerDay = view.planetSpin->degreesPerSimDay;

@@ -82,6 +82,9 @@ void AddActions(Node& bar) {
         AddCaption(button, "Text", BottomStrip(26, 4, 4, 4), theme::Line(18, Align::Center), action.key);
     }
 
+    // The drop-down's own button is three bare bars, which would be lost against clouds.
+    AddPanel(bar, "MenuButtonBack", {anchor::bottomLeft, anchor::bottomLeft, anchor::topLeft, {0, -8}, {112, 80}});
+
     // On the drop-down's own button, where it shows while that is closed.
     Image& badge = AddBox(bar, "RedDot", Placement::At(anchor::bottomLeft, {80, -36}, {20, 20}), theme::danger, 10);
     badge.node().SetActive(false);
