@@ -2,6 +2,9 @@
 
 #include "app/ui/Popups.h"
 #include "core/environment/SimulationManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+#include "shell/audio/AudioManager.h"
 #include "engine/text/Localization.h"
 #include "shell/audio/SettingsAudioUI.h"
 #include "shell/hud/OpenURLButton.h"
@@ -30,6 +33,12 @@ void AddVolumes(Node& dialog) {
     auto& volumes = dialog.Add<SettingsAudioUI>();
     volumes.bgmSlider = AddSlider(AddSetting(dialog, "Music", "music_note", "SETTINGS_MUSIC"), "Slider", controlPlace);
     volumes.sfxSlider = AddSlider(AddSetting(dialog, "Sound", "volume_up", "SETTINGS_SOUND"), "Slider", controlPlace);
+    // Ticks under the finger, so that the player hears the volume that they are setting.
+    volumes.sfxSlider->onValueChanged.Bind(&volumes, [nextTick = 0.0](float) mutable {
+        if (Time::realNow < nextTick || !Input::Primary() || !Input::Primary()->IsDown()) return;
+        nextTick = Time::realNow + 0.08;
+        PlaySound(&AudioManager::PlaySliderMove);
+    });
 }
 
 void AddQuality(Node& dialog) {

@@ -33,8 +33,6 @@ void TutorialGuide::PlaceCard(const TutorialStep& step) {
         const float clearance = std::max(target.Width() / 2, tutorial->overlayHole->CurrentRadius() * screen.y);
         goal = target.Center();
         goal.x += (goal.x > 1 ? -1 : 1) * (clearance + gap + half.x);
-    } else if (step.dimBackground) {
-        return; // Between two steps.
     }
     goal = {Clamp(goal.x, -reach.x, reach.x), Clamp(goal.y, -reach.y, reach.y)};
     card->SetPosition(std::exchange(cardPlaced, true) ? Lerp(card->Position(), goal, 12 * Time::realDelta) : goal);

@@ -53,12 +53,35 @@ TutorialStep Press(Node& button, std::string key, float holeRadius) {
             .holeRadiusOverride = holeRadius};
 }
 
-std::vector<TutorialStep> Steps(Node& canvas, UiRect& /*globe*/) {
+std::vector<TutorialStep> Steps(Node& canvas, UiRect& globe) {
+    constexpr float globeHole = 0.38f;
     const Node& disasters = canvas.At("Menu/MenuScroll/Viewport/DisasterContent");
+    const Node& popup = canvas.At("MeteorPanel");
+    const Node& badge = canvas.At("TopBar/RedDot");
+    const auto& launcher = Built<MeteorSpawnController>();
+
+    TutorialStep enlarge = Press(disasters.At("1.MeteoriteBtn/x10"), "TUTORIAL_SIZE", 0.18f);
+    TutorialStep arm = Press(disasters.At("1.MeteoriteAttackBtn"), "TUTORIAL_LAUNCH", 0.22f);
+    enlarge.progress = arm.progress = [&launcher] { return launcher.Pick().IsArmed() ? Done : Waiting; };
+
+    TutorialStep aim{.localizationKey = "TUTORIAL_AIM", .target = globe, .holeRadiusOverride = globeHole};
+    aim.progress = [&] { return popup.IsActive() ? Done : launcher.Pick().IsArmed() ? Waiting : Impossible; };
+
+    // From here on there is something to see, so nothing is dimmed.
+    TutorialStep confirm = Press(popup.At("YesBtn"), "TUTORIAL_CONFIRM", 0.2f);
+    confirm.delayBeforeNextStep = 0.1f; // A delay closes the hole.
+    TutorialStep watch{.localizationKey = "TUTORIAL_WATCH", .delayBeforeNextStep = 20};
+    // The popup stays when the wallet refuses.
+    watch.progress = [&] { return popup.IsActive() ? Impossible : badge.IsActive() ? Done : Waiting; };
+    TutorialStep dropDown = Press(canvas.At("TopBar/TopBarMenu/MenuButton"), "TUTORIAL_DROPDOWN", 0.07f);
+    TutorialStep report = Press(*World::FindNode("DeathReportBtn", Inactive::Include), "TUTORIAL_REPORT", 0.055f);
+    TutorialStep farewell{.localizationKey = "TUTORIAL_DONE", .target = globe, .holeRadiusOverride = globeHole, .delayBeforeNextStep = 6};
+    for (TutorialStep* step : {&confirm, &watch, &dropDown, &report, &farewell}) step->dimBackground = false;
+
     return {Press(canvas.At("EarthFuncionMenu"), "TUTORIAL_MENU", 0.1f),
             Press(canvas.At("Menu/Tabs/Disaster"), "TUTORIAL_TAB", 0.065f),
             Press(disasters.At("1.Meteorite"), "TUTORIAL_METEOR", 0.22f),
-            {.localizationKey = "TUTORIAL_DONE", .dimBackground = false, .delayBeforeNextStep = 6}};
+            enlarge, arm, aim, confirm, watch, dropDown, report, farewell};
 }
 
 } // namespace
