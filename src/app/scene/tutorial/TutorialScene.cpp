@@ -75,13 +75,21 @@ std::vector<TutorialStep> Steps(Node& canvas, UiRect& globe) {
     watch.progress = [&] { return popup.IsActive() ? Impossible : badge.IsActive() ? Done : Waiting; };
     TutorialStep dropDown = Press(canvas.At("TopBar/TopBarMenu/MenuButton"), "TUTORIAL_DROPDOWN", 0.07f);
     TutorialStep report = Press(*World::FindNode("DeathReportBtn", Inactive::Include), "TUTORIAL_REPORT", 0.055f);
-    TutorialStep farewell{.localizationKey = "TUTORIAL_DONE", .target = globe, .holeRadiusOverride = globeHole, .delayBeforeNextStep = 6};
+    TutorialStep farewell{
+        .localizationKey = "TUTORIAL_DONE", .target = globe, .holeRadiusOverride = globeHole, .delayBeforeNextStep = 6};
     for (TutorialStep* step : {&confirm, &watch, &dropDown, &report, &farewell}) step->dimBackground = false;
 
     return {Press(canvas.At("EarthFuncionMenu"), "TUTORIAL_MENU", 0.1f),
             Press(canvas.At("Menu/Tabs/Disaster"), "TUTORIAL_TAB", 0.065f),
             Press(disasters.At("1.Meteorite"), "TUTORIAL_METEOR", 0.22f),
-            enlarge, arm, aim, confirm, watch, dropDown, report, farewell};
+            enlarge,
+            arm,
+            aim,
+            confirm,
+            watch,
+            dropDown,
+            report,
+            farewell};
 }
 
 } // namespace
@@ -102,7 +110,8 @@ void BuildTutorial(MainScene& scene) {
     tutorial.dailyLoginRewardPanel = canvas.At("AttendancePanel");
     AddCard(root, guide, tutorial);
 
-    const Placement corner = Placement::At(anchor::bottomLeft, {theme::margin, theme::margin}, {280, theme::touch});
+    // Narrow enough to clear the report window and the popups on a 4:3 screen.
+    const Placement corner = Placement::At(anchor::bottomLeft, {theme::margin, theme::margin}, {120, theme::touch});
     Button& skip = AddTextButton(root, "SkipBtn", corner, "TUTORIAL_SKIP");
     skip.onClick.Bind(&tutorial, &TutorialManager::OnClickSkip);
     tutorial.skipButton = skip.node();
