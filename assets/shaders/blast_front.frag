@@ -18,11 +18,11 @@ void main() {
 
     float front = smoothstep(-0.01, 0.01, behind) * exp(-max(behind, 0.0) * 16.0);
     float echo = exp(-abs(behind - 0.3) * 28.0) * 0.35;
-    float dust = saturate((front + echo) * (0.3 + 1.4 * noise.g)) * saturate(strength * 2.2) * 0.8;
-    vec3 color = mix(vec3(0.62, 0.5, 0.36), vec3(0.8, 0.76, 0.72), _Fire) * (Sunlight(normalize(v_Normal)) + 0.12) * dust;
+    float dust = saturate((front + echo) * (0.3 + 1.4 * noise.g)) * saturate(strength * 2.2) * 0.7;
+    vec3 color = mix(vec3(0.62, 0.5, 0.36), vec3(0.8, 0.76, 0.72) * smoothstep(0.6, 0.25, strength), _Fire) * (Sunlight(normalize(v_Normal)) + 0.12) * dust;
 
     float fireball = saturate(1.0 - r / _Radius);
-    float heat = (front * 0.85 + sqrt(fireball) * strength) * strength * (0.55 + 0.9 * noise.b);
+    float heat = (front * smoothstep(0.15, 0.7, strength) + sqrt(fireball) * strength * strength) * (0.35 + 1.2 * noise.b);
     float flash = pow(strength, 7.0) * pow(saturate(1.0 - r), 5.0);
     color += _Fire * (Incandescence(min(heat, 1.2)) + vec3(26.0, 19.0, 12.0) * flash);
     o_Color = vec4(color, dust) * smoothstep(1.0, 0.95, r);

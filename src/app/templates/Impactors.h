@@ -14,7 +14,7 @@ Template Rock(MeshPtr mesh = RockMesh());
 /// From z = -1 to its nose at z = 1.
 Template Missile(MeshPtr mesh = MissileMesh());
 /// Pulsing cross-hairs round the node's +Z, `radius` world units wide whatever the node's scale.
-Template TargetMarker(Color color, float radius = 75);
+Template TargetMarker(Color color, float radius = 100);
 
 /// A `MeteorGravityBody` tagged "Asteroid", with its fire.
 Template Meteor();

@@ -154,7 +154,7 @@ void MeteorSpawnController::Launch() {
         warhead->Init(planetRoot, velocity, radiusUnits);
         warhead->SetPlannedHit(aim);
     }
-    if (cameraController) cameraController->StartTracking(&body);
+    if (cameraController) cameraController->StartTracking(&body, viewScale.Evaluate(scale));
 }
 
 void MeteorSpawnController::OnMeteorImpact(double lat, double lon, float meteorSizeKm) {

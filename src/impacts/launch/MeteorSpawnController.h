@@ -45,6 +45,7 @@ public:
     Ref<Label> locationText, NukelocationText; ///< For a popup without a localiser.
     Ref<Node> ShopPanel;
     Ref<EarthOrCameraRotate> cameraController;
+    Curve viewScale = Curve::Linear({{0, 1}}); ///< Of the tracking camera's distance, by the scale of the body.
     Ref<FramingSwitcher> framing;
     Ref<SlideLerp> slideLerp;
 

@@ -23,8 +23,8 @@ public:
 
     /// The model's radius is `sizeFactor` x the body's scale ^ `sizeExponent`, and never less than that scale: true
     /// sizes span four powers of ten, most of them invisible.
-    float sizeFactor = 19;
-    float sizeExponent = 0.25f;
+    float sizeFactor = 25;
+    float sizeExponent = 0.34f;
     float slant = 0.42f; ///< Units to the side for each unit of height.
     float tumbleDegPerSecond = 0;
     float flameStart = 0; ///< This and the next two are in the model's radii; the flame starts behind its centre.

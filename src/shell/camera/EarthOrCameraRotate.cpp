@@ -76,7 +76,8 @@ bool EarthOrCameraRotate::Track(Tracking style, Node* body) {
     return true;
 }
 
-void EarthOrCameraRotate::StartTracking(Node* newTarget) {
+void EarthOrCameraRotate::StartTracking(Node* newTarget, float viewScale) {
+    if (newTarget) meteorViewScale = viewScale;
     if (Track(Tracking::Meteor, newTarget)) distance = std::max(distance, meteorFollowDistance);
 }
 
@@ -198,14 +199,14 @@ void EarthOrCameraRotate::FrameTrackedBody() {
     } else if (tracking == Tracking::MoonDirect) {
         FrameDive(gap, moonDirectFollowDistance, moonDirectApproachDistance, moonDirectSafeDistance);
     } else {
-        FrameDive(gap, meteorFollowDistance, approachDistance, safeDistance);
+        FrameDive(gap, meteorFollowDistance, approachDistance, safeDistance, meteorViewScale);
         if (gap < arrivalDistance) StopTracking();
     }
 }
 
-void EarthOrCameraRotate::FrameDive(float gap, float follow, float approach, float safe) {
+void EarthOrCameraRotate::FrameDive(float gap, float follow, float approach, float safe, float viewScale) {
     const float goal = gap < safe ? Lerp(0.8f * distMax, follow, InverseLerp(approach, safe, gap)) : follow;
-    distance = MoveTowards(distance, goal, zoomPerSecond * Time::delta);
+    distance = MoveTowards(distance, goal * viewScale, zoomPerSecond * Time::delta);
 }
 
 void EarthOrCameraRotate::FrameSpiral(float gap) {

@@ -44,7 +44,8 @@ public:
     float collisionStartDistance = 0; ///< 0 takes most of `distMax`.
 
     /// One body is tracked at a time, until it is stopped or destroyed.
-    void StartTracking(Node* newTarget);
+    /// `viewScale` multiplies the distances from which a falling one is watched.
+    void StartTracking(Node* newTarget, float viewScale = 1);
     void StartTrackingDirectMoon(Node* newMoon);
     void StartTrackingOrbitMoon(Node* newMoon);
     void StopTracking();
@@ -78,11 +79,12 @@ private:
     void RescaleWithRadius();
     void CatchUpWithRadius();
     void FrameTrackedBody();
-    void FrameDive(float gap, float follow, float approach, float safe);
+    void FrameDive(float gap, float follow, float approach, float safe, float viewScale = 1);
     void FrameSpiral(float gap);
 
     Tracking tracking = Tracking::None;
     Ref<Node> tracked;
+    float meteorViewScale = 1;
     bool inCollisionView = false;
     bool draggingEarth = false;
     float lastRadiusFactor = 1;

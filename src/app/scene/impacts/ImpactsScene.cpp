@@ -40,9 +40,11 @@ MeteorSpawnController& AddMeteorLauncher(MainScene& scene, DisasterSetup& setup)
     launcher.hitMask = Layers::Mask(scene.surface->layer);
     launcher.meteorPrefab = templates::Meteor();
     launcher.nukePrefab = templates::Warhead();
-    launcher.targetMarkerPrefab = templates::TargetMarker({1.7f, 0.1f, 0.06f});
+    launcher.targetMarkerPrefab = templates::TargetMarker({1.1f, 0.015f, 0.01f});
     launcher.ShopPanel = scene.canvas->Find("ShopPanel");
     launcher.cameraController = Built<EarthOrCameraRotate>();
+    // A small crater must be seen from near by, and a flood of lava from far enough to hold the globe.
+    launcher.viewScale = Curve::Linear({{0, 0.54f}, {10, 0.62f}, {80, 0.76f}});
     launcher.framing = Built<FramingSwitcher>();
     launcher.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
 
@@ -79,7 +81,7 @@ EarthquakeSpawnController& AddEarthquakeLauncher(MainScene& scene, UIDefaultsBin
     launcher.population = Built<PopulationSimulatorConfigDriven>();
     launcher.uiBinder = panel;
     launcher.earthLayerMask = Layers::Mask(scene.surface->layer);
-    launcher.epicenterMarkerPrefab = templates::TargetMarker({1.7f, 0.6f, 0.05f});
+    launcher.epicenterMarkerPrefab = templates::TargetMarker({1.3f, 0.36f, 0.005f});
     launcher.ShopPanel = scene.canvas->Find("ShopPanel");
 
     selection.entries.push_back({DisasterType::Earthquake, launcher});
