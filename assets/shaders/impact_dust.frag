@@ -17,10 +17,12 @@ void main() {
     // It frays as it ages.
     float thickness = saturate(ball * (1.15 + 2.4 * noise.r + 1.2 * noise.g) - 0.05 - 0.2 * v_Puff.x);
     float cover = thickness * thickness * (3.0 - 2.0 * thickness) * v_Color.a * aboveGround;
-    vec3 normal = normalize(vec3(v_Disc + 2.0 * noise.rg + noise.ba, 0.25 + 0.6 * ball));
-    float lit = saturate(0.42 + 0.62 * dot(normal, v_Sun));
-    vec3 dust = v_Color.rgb * (u_SunColor * (lit * lit + 0.1) * v_Puff.y + 2.0 * u_Ambient);
+    vec3 normal = normalize(vec3(v_Disc + 2.4 * noise.rg + 1.6 * noise.ba, 0.12 + 0.45 * ball));
+    float lit = saturate(0.38 + 0.75 * dot(normal, v_Sun));
+    vec3 dust = v_Color.rgb * (u_SunColor * (1.1 * lit * lit + 0.05) * v_Puff.y + 2.0 * u_Ambient);
 
-    float glow = ball * ball * ball * (1.0 + 1.5 * noise.r) * v_Color.a * aboveGround;
-    o_Color = mix(vec4(dust, 1.0) * cover, vec4(v_Color.rgb, 0.3) * glow, v_Puff.z);
+    // Fire is hottest where it is thickest, and red and sooty at its edges.
+    float heat = saturate(ball * (0.7 + 1.3 * noise.r + 1.2 * noise.g + 0.6 * noise.b));
+    vec3 fire = v_Color.rgb * heat * vec3(heat, heat * heat, heat * heat * heat);
+    o_Color = vec4(mix(dust, fire, v_Puff.z), 1.0) * cover;
 }

@@ -20,9 +20,10 @@ in vec2 v_Uv;
 flat in vec3 v_Sun;
 
 const vec3 POLAR_SOIL = vec3(0.30, 0.17, 0.10);
-const vec3 FRESH_ROCK = vec3(0.075, 0.055, 0.048);
-const vec3 FROST = vec3(0.86, 0.82, 0.78);
-const vec3 BARE_ICE = vec3(0.52, 0.70, 0.86);
+const vec3 RIM_ROCK = vec3(0.29, 0.16, 0.095);
+const vec3 FLOOR_ROCK = vec3(0.075, 0.05, 0.042);
+const vec3 FROST = vec3(1.05, 1.02, 1.0);
+const vec3 BARE_ICE = vec3(0.42, 0.66, 0.92);
 const vec3 NIGHT_LIGHT = vec3(0.034, 0.042, 0.066);
 
 // The hills that are too small for the mesh.
@@ -37,6 +38,22 @@ vec3 FineDownhill(vec3 up, vec3 east, vec3 north) {
     return -(rise.x * east + rise.y * north) * (HEIGHT_RANGE / (PI * reach.y));
 }
 
+// Away from the centre of the crater here. The widest craters are too shallow for the mesh's normals alone.
+vec3 Outward(vec2 uv, vec3 east, vec3 north) {
+    vec2 reach = vec2(0.5 / max(sin(PI * uv.y), 0.05), 1.0) / 170.0;
+    float behind = textureLod(_ImpactMask, uv - 0.5 * reach, 0.0).r;
+    vec2 fall = behind - vec2(textureLod(_ImpactMask, uv + reach * vec2(0.5, -0.5), 0.0).r,
+                              textureLod(_ImpactMask, uv + reach * vec2(-0.5, 0.5), 0.0).r);
+    return (fall.x * east + fall.y * north) / (length(fall) + 0.004);
+}
+
+// How steeply the ground falls outward: down the rim's outer flank, and up its terraced inner wall.
+float CraterSlope(float inward) {
+    float flank = smoothstep(0.02, 0.08, inward) * smoothstep(0.16, 0.13, inward);
+    float wall = smoothstep(0.14, 0.17, inward) * smoothstep(0.5, 0.2, inward) * (1.0 + 0.35 * sin(70.0 * inward));
+    return 0.9 * flank - 1.3 * wall;
+}
+
 // The caps draw back towards the poles as the climate takes their frost, which bares their spiral troughs.
 float Cap(vec3 up, vec4 broad, vec4 fine, float painted) {
     bool north = up.y > 0.0;
@@ -44,9 +61,11 @@ float Cap(vec3 up, vec4 broad, vec4 fine, float painted) {
     float fromPole = abs(abs(v_Uv.y - 0.5) - 0.5) * 180.0;
     float inside = mix(3.5, 13.0, left) * (1.0 + 0.7 * broad.g + 0.35 * broad.b + 0.2 * fine.g) - fromPole;
     inside += 3.0 * painted * left;
-    float trough = smoothstep(0.45, 1.0, sin(v_Uv.x * 6.0 * PI + 1.5 * fromPole + 9.0 * broad.g + 2.0 * fine.r));
-    float solid = smoothstep(-0.5, 0.9, inside) * (1.0 - 0.5 * trough * smoothstep(1.0, 6.0, fromPole));
-    return max(solid, 0.3 * left * smoothstep(-8.0, 0.0, inside + 9.0 * fine.b));
+    float spiral = sin(v_Uv.x * 14.0 * PI + 2.7 * fromPole + 11.0 * broad.g + 3.0 * fine.r);
+    float trough = smoothstep(0.1, 1.1, spiral) * saturate(0.45 + 2.5 * broad.b + fine.g) * smoothstep(1.0, 7.0, fromPole);
+    float solid = smoothstep(-1.0, 2.2, inside + 4.0 * fine.b - 2.0 * trough);
+    float rime = 0.2 * left * smoothstep(-9.0, 1.0, inside + 7.0 * fine.b);
+    return max(solid * solid * (0.92 - 0.6 * trough + 0.25 * fine.g), rime * rime * 4.0);
 }
 
 void main() {
@@ -58,39 +77,44 @@ void main() {
     vec4 fine = Noise(plane * 9.0) - 0.5;
 
     // Roughening the look-ups hides the maps' texels from near by.
-    vec2 uv = v_Uv + fine.ba * vec2(0.001, 0.002);
+    vec2 uv = v_Uv + fine.ba * vec2(0.0008, 0.0016);
     vec3 albedo = texture(_BaseMap, uv, -0.4).rgb;
     float painted = smoothstep(0.16, 0.45, albedo.b) * smoothstep(0.86, 0.92, abs(up.y));
-    albedo = mix(albedo * vec3(1.0, 0.8, 0.68), POLAR_SOIL, painted);
+    albedo = mix(albedo * vec3(0.78, 0.61, 0.54) + vec3(0.03, 0.02, 0.016), POLAR_SOIL, painted);
     albedo *= 1.0 + 0.25 * broad.a + 0.2 * fine.b + 0.15 * fine.a;
     albedo = mix(albedo, FROST, Cap(up, broad, fine, painted));
 
     // A crater that is smaller than a texel of the mask shows by being steeper than any old ground.
     vec2 marks = textureLod(_ImpactMask, uv, 0.0).rg;
     float steepness = length(v_Downhill);
-    float crater = saturate(marks.r * (7.0 + 9.0 * fine.g + 8.0 * broad.b));
-    float rim = smoothstep(0.0, 0.05, marks.r) * smoothstep(0.22, 0.07, marks.r);
-    vec3 rock = mix(FRESH_ROCK, POLAR_SOIL, saturate(0.22 + 0.6 * rim + 0.7 * broad.g + 0.4 * fine.r - 0.2 * marks.r));
-    albedo = mix(albedo, rock, 0.9 * max(crater, smoothstep(0.09, 0.16, steepness)));
+    float inward = 0.5 - sin(asin(1.0 - 2.0 * marks.r) / 3.0); // From 0 at the edge to 1 at the centre.
+    inward *= 1.0 + 0.7 * broad.b + 0.3 * fine.g;
+    float crater = smoothstep(0.02, 0.12, inward);
+    float bowl = smoothstep(0.14, 0.4, inward + 0.25 * broad.g * inward);
+    vec3 rock = mix(RIM_ROCK, FLOOR_ROCK, bowl) * (1.0 + 0.8 * broad.a + 0.6 * fine.g);
+    albedo = mix(albedo, FLOOR_ROCK, 0.7 * smoothstep(0.1, 0.17, steepness));
+    albedo = mix(albedo, rock, 0.9 * crater);
     float bared = mix(textureLod(_PreviousImpactMask, uv, 0.0).g, marks.g, _IceReveal);
-    float ice = smoothstep(0.1, 0.5, bared * (1.0 + 1.8 * fine.g + 1.5 * broad.a));
-    albedo = mix(albedo, BARE_ICE * (1.0 + 0.5 * fine.b), 0.9 * ice);
-    albedo = mix(albedo, vec3(0.42, 0.24, 0.13), 0.3 * _Dust);
+    float ice = smoothstep(0.1, 0.7, bared * (0.9 + 1.8 * fine.g + 1.5 * broad.a + fine.b));
+    albedo = mix(albedo, BARE_ICE * (1.0 + 0.5 * fine.b), 0.85 * ice * ice);
+    albedo = mix(albedo, vec3(0.42, 0.24, 0.13), 0.08 * _Dust);
 
-    vec3 downhill = mix(3.0, 22.0, crater) * v_Downhill + 7.0 * (1.0 - 0.85 * crater) * FineDownhill(up, east, north);
-    downhill += (fine.b * east + fine.a * north) * (0.16 + 0.7 * min(length(downhill), 0.6) + 0.2 * crater);
-    vec3 normal = normalize(up + downhill * inversesqrt(1.0 + 1.2 * dot(downhill, downhill)));
+    vec3 downhill = mix(4.0, 12.0, crater) * v_Downhill + 10.0 * (1.0 - 0.7 * crater) * FineDownhill(up, east, north);
+    downhill += Outward(uv, east, north) * CraterSlope(inward);
+    downhill += (fine.b * east + fine.a * north) * (0.24 + 0.7 * min(length(downhill), 0.6) + 0.2 * crater);
+    downhill *= inversesqrt(1.0 + dot(downhill, downhill));
 
-    // Dusty ground stays bright well towards the terminator.
+    // Dusty ground stays bright well towards the terminator. Slopes are lit as by a lower Sun, or noon would be flat.
     float sunHeight = dot(up, v_Sun);
-    float facing = max(dot(normal, v_Sun), 0.0);
-    float lit = facing / (0.3 + 0.7 * facing) * mix(0.75, 1.0, facing) * smoothstep(-0.05, 0.2, sunHeight);
+    float sunward = dot(downhill, v_Sun) * inversesqrt(1.03 - sunHeight * sunHeight);
+    float lit = sqrt(max(sunHeight, 0.0)) * smoothstep(-0.02, 0.3, sunHeight);
+    lit *= max(1.0 + sunward * mix(2.0, 0.9, sunHeight) - 0.25 * dot(downhill, downhill), 0.04);
     vec3 twilight = vec3(0.05, 0.035, 0.028) * smoothstep(-0.2, 0.15, sunHeight);
     vec3 color = albedo * (0.8 * u_SunColor * lit + twilight + NIGHT_LIGHT);
 
     float fromMelt = distance(up, _Melt.xyz) / max(_Melt.w, 1e-6);
     float pool = saturate(1.0 - 1.5 * fromMelt * fromMelt);
-    float veins = saturate(1.0 - 5.0 * min(abs(broad.b + 0.3 * fine.b), 0.04 + abs(fine.g)));
-    color += Incandescence(saturate(_MeltHeat * pool * mix(0.25 + 0.4 * _MeltHeat, 1.0, veins) * 0.9));
+    float veins = saturate(1.0 - 11.0 * min(abs(broad.b + 0.2 * fine.g), 0.035 + abs(fine.r)));
+    color += Incandescence(sqrt(_MeltHeat * pool) * mix(0.6 * _MeltHeat * _MeltHeat, 0.8, veins * veins));
     o_Color = vec4(color, 1.0);
 }

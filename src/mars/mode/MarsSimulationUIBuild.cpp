@@ -163,7 +163,7 @@ void MarsSimulationUI::BuildTools(Node& page) {
 void MarsSimulationUI::BuildConfirmation() {
     popup = kit->Clone(canvas->At("EarthquakePanel"), *canvas, "MarsConfirmPanel");
     // At the side: the hint has the bottom of the screen, and the planet stays free for another tap.
-    RectOf(*popup).Place(Placement::At({0, 0.5f}, {16, 0}, {520, RectOf(*popup).GetPlacement().size.y}));
+    RectOf(*popup).Place(Placement::At({0, 0.5f}, {16, 0}, {496, RectOf(*popup).GetPlacement().size.y}));
     Label& title = LabelAt(*popup, "Location");
     kit->Caption(title, "MARS_POLAR_IMPACT");
     confirmationLocation = LabelAt(*popup, "LocationText");
@@ -184,7 +184,10 @@ void MarsSimulationUI::BuildResult() {
     }
     RectOf(*resultPopup).Place(Between({0.25f, 0.18f}, {0.75f, 0.82f}));
     MarsMenuKit::Layout(*resultPopup, 38, 20, 30);
-    kit->Text(*resultPopup, "MARS_RESULT", 55, 32).node().name = "Title";
+    Label& title = kit->Text(*resultPopup, "MARS_RESULT", 55, 32);
+    title.node().name = "Title";
+    title.color = LabelAt(*popup, "Location").color;
+    title.SetStyle({.size = 32, .font = Font::Bold});
     resultBody = kit->Text(*resultPopup, "", 270);
     resultBody->node().Get<LayoutElement>()->Edit().flexible.y = 1;
     MarsMenuKit::AutoSize(*resultBody, 18, 26);
@@ -197,6 +200,13 @@ void MarsSimulationUI::BuildHint() {
     hintRoot = MarsMenuKit::Group(*canvas, "Mars location guidance", {.spacing = 10, .vertical = Align::End});
     hintRoot->SetActive(false);
     RectOf(*hintRoot).Place(Between({0.25f, 0.03f}, {0.75f, 0.17f}));
+    // White words would be lost over a polar cap.
+    Node& backing = AddRect(*hintRoot, "Backing", Placement::Fill(-16, -16, -16, -16));
+    backing.Add<LayoutElement>().Edit().ignored = true;
+    auto& plate = backing.Add<Image>();
+    plate.color = popup->Get<Image>()->color.WithAlpha(0.8f);
+    plate.cornerRadius = popup->Get<Image>()->cornerRadius;
+    plate.takesPresses = false;
     hint = kit->Text(*hintRoot, "", 60);
     TextStyle centred = hint->Style();
     centred.horizontal = centred.vertical = Align::Center;

@@ -129,6 +129,7 @@ void MarsImpactVisuals::Detonate(const MarsClimateModel::ImpactResult& result) {
     constexpr Color spray{0.72f, 0.78f, 0.82f, 0.5f}, soil{0.42f, 0.33f, 0.24f, 0.55f}, rust{0.48f, 0.23f, 0.1f, 0.55f};
     Emit({"Initial thermal flash", 1, {10, 6, 2.5f, 1}, 0.9f, {0.15f, 0.3f}, 0});
     ring = MakeLine("Expanding dust and ejecta front", *blast, 65, 0.002f);
+    ring->minPixelWidth = 5 + 60 * radius; // A band of dust, not a drawn circle.
     Emit({"Ballistic dust / water ejecta", 96, oceanImpact ? spray : earthImpact ? soil : rust, 0.45f, {5, 10}, 0.18f});
     if (result.VaporizedWaterKg > 0)
         Emit({"Expanding ice vapour plume", 48, {0.8f, 0.86f, 0.91f, 0.4f}, 0.4f, {4, 9}, 0.16f});

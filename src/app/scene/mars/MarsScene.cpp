@@ -23,15 +23,15 @@ Template Fireball() {
     return {"Fireball", [material](Node& node) {
                 auto& fire = node.Add<ParticleSystem>();
                 fire.material = material;
-                fire.burstCount = 14;
+                fire.burstCount = 20;
                 fire.shape = ParticleSystem::Shape::Cone;
                 fire.coneAngle = 85;
                 fire.shapeRadius = 0.15f;
                 fire.startLifetime = {1.2f, 2.6f};
                 fire.startSpeed = {0.3f, 1.1f};
-                fire.startSize = {0.7f, 1.2f};
+                fire.startSize = {0.5f, 0.9f};
                 fire.drag = 1.6f;
-                fire.startColor = {4, 2.4f, 1.1f, 0.7f};
+                fire.startColor = {7, 4, 1.8f, 0.9f};
                 fire.colorOverLifetime = {
                     {{0, Color::white}, {0.25f, {0.7f, 0.35f, 0.1f, 0.8f}}, {1, {0.4f, 0.06f, 0.02f, 0}}}};
                 fire.sizeOverLifetime = Curve::Linear({{0, 0.4f}, {0.15f, 1}, {1, 1.4f}});
