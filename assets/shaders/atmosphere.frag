@@ -25,14 +25,14 @@ void main() {
     vec3 scattered = 1.0 - exp(-depth);
 
     // High air sees the Sun for longer, and through less of the air below.
-    float sunHeight = dot(lowest, v_Sun) + 0.045 * min(altitude, 4.0) + 0.06 * limb;
-    float sunAirMass = (0.35 + 0.65 * limb) / (max(sunHeight, 0.0) + 0.045) * exp(-1.3 * altitude);
+    float sunHeight = dot(lowest, v_Sun) + 0.045 * min(altitude, 4.0);
+    float sunAirMass = (0.35 + 0.65 * limb) / (max(sunHeight, 0.0) + 0.06) * exp(-1.3 * altitude);
     // The ozone takes its share of the green, or the dusk would pass through that colour.
-    vec3 sunlight = u_SunColor * exp(-0.24 * sunAirMass * _Color * vec3(0.1, 1.1, 1.0)) * smoothstep(-0.14, 0.3, sunHeight);
+    vec3 sunlight = u_SunColor * exp(-0.24 * sunAirMass * _Color * vec3(0.1, 1.1, 1.0)) * smoothstep(-0.16, 0.26, sunHeight);
 
     float facing = dot(ray, v_Sun);
     float forward = 0.03 / (1.02 - facing);
-    float phase = 0.3 + 0.08 * facing * facing + limb * (0.3 + forward * 3.0);
+    float phase = 0.3 + 0.08 * facing * facing + limb * (0.3 + forward * 2.0);
     vec3 airglow = vec3(0.006, 0.014, 0.034);
     vec3 light = scattered * (sunlight * phase + airglow) * mix(_Brightness.x, _Brightness.y, limb);
     o_Color = vec4(light, scattered.g * mix(0.7, 1.0, limb));

@@ -32,16 +32,16 @@ void main() {
     float cover = texture(_MainTex, uv, -0.4).r;
     float towardsSun = texture(_MainTex, uv + 0.003 * sunward, -0.4).r;
     float slope = cover - towardsSun;
-    cover += (detail.a + 0.7 * detail.b + 0.4 * detail.g) * 1.3 * cover * (1.12 - cover);
+    cover += (detail.a + 0.7 * detail.b + 0.4 * detail.g) * 1.05 * cover * (1.06 - cover);
 
     // A slanting view passes through more cloud, until the layer melts into the haze of the limb.
     float facing = saturate(dot(up, normalize(u_CameraPosition - v_WorldPosition)));
     float opacity = CloudOpacity(cover, _Thinning);
-    opacity += opacity * (1.0 - opacity) * (1.0 - facing) * 0.7;
+    opacity += opacity * (1.0 - opacity) * (1.0 - facing) * 0.8;
     opacity *= _Color.a * smoothstep(0.03, 0.2, facing);
 
     float sunHeight = dot(up, u_SunDirection);
-    float lit = saturate(0.86 * sunHeight + 0.11) * (0.6 + 0.5 * cover);
+    float lit = saturate(0.86 * sunHeight + 0.11) * (0.55 + 0.65 * cover * cover);
     lit = max(lit + slope * (0.12 + 0.65 * sqrt(lit)), 0.35 * lit);
     vec3 light = SunThroughAir(sunHeight + 0.04) * lit + 0.55 * SkyLight(sunHeight);
     o_Color = vec4(light * _Color.rgb, 1.0) * opacity;

@@ -87,7 +87,7 @@ void main() {
     vec3 sun = SunThroughAir(sunHeight) * CloudShade(place, sunHeight);
     // The night's light has the darks lifted, or the forests could not be told from the seas.
     vec3 color = albedo * sun * max(dot(normal, u_SunDirection), 0.0) +
-                 mix(albedo, mix(vec3(0.45), vec3(0.1), wet), 0.35 * smoothstep(0.1, -0.1, sunHeight)) * SkyLight(sunHeight);
+                 mix(albedo, mix(vec3(0.45), vec3(0.1), wet), 0.35 * smoothstep(0.35, -0.05, sunHeight)) * SkyLight(sunHeight);
     color += sun * Glint(sea.normal, normalize(v_ToEye)) * sea.gloss * wet * saturate(sunHeight * 5.0);
     color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
     o_Color = vec4(color + glow, 1.0);

@@ -11,7 +11,7 @@ vec3 SunThroughAir(float sunHeight) {
 
 // The light of the sky, through the twilight into the night.
 vec3 SkyLight(float sunHeight) {
-    return mix(NIGHT_LIGHT, vec3(0.055, 0.075, 0.115), smoothstep(-0.15, 0.2, sunHeight));
+    return mix(NIGHT_LIGHT, vec3(0.055, 0.075, 0.115), smoothstep(-0.25, 0.15, sunHeight));
 }
 
 // The way to the Sun on the map, for each unit of its length along the ground.
@@ -21,6 +21,6 @@ vec2 SunwardUv(vec3 east, vec3 north, float cosLatitude) {
 
 // How much of the sky a reading of the cloud map hides.
 float CloudOpacity(float cover, float thinning) {
-    float left = saturate((cover - 0.05 - thinning) * 1.1);
-    return left * (0.45 + 0.55 * left);
+    float left = saturate((cover - 0.02 - thinning) * 1.05);
+    return left * (0.27 + 0.73 * left * left);
 }

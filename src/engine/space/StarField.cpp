@@ -18,8 +18,8 @@ void AddStar(Mesh& mesh, const StarRecord& star) {
                                              {1.9f, {1, 0.58f, 0.35f}}}};
     // The true range of 1000 to 1 would leave a screen with a dozen stars; part of it goes into the size instead.
     const float steps = faintestMagnitude - star.magnitude;
-    const Color light = tintByColourIndex.Evaluate(star.colourIndex).Scaled(0.1f * std::exp(0.68f * steps));
-    const float pixels = 1.5f + 0.03f * steps * steps;
+    const Color light = tintByColourIndex.Evaluate(star.colourIndex).Scaled(0.07f * std::exp(0.72f * steps));
+    const float pixels = 1.35f + 0.028f * steps * steps;
 
     const auto at = static_cast<std::uint32_t>(mesh.positions.size());
     for (const Vector2 corner : {Vector2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) {
