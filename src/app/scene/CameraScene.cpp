@@ -14,7 +14,7 @@ void AddRig(Node& camera, Node& earth, InputHub& hub) {
     auto& rig = camera.Add<EarthOrCameraRotate>();
     rig.input = hub;
     rig.earth = earth;
-    rig.distance = 3600; // The whole globe, clear of the top bar.
+    rig.distance = 3800; // The whole globe, clear of the top bar.
     rig.distMin = 1500; // Any nearer, and the maps' texels show.
     rig.distMax = 5000;
     rig.radiusCatchUpSeconds = 1.5f; // Long enough to see the planet grow or shrink.
