@@ -76,6 +76,8 @@ TEST_F(PlanetTest, ADeformationIsIncrementalOnlyWhileTheBaseHolds) {
     Node& hole = World::Create("Black hole");
     const std::tuple<std::string, bool, std::function<void()>> cases[] = {
         {"no change", false, [] {}},
+        {"a sea that has only crept", false, [&] { planet.SetWaterLevel(planet.waterLevel + 0.01f); }},
+        {"a new spin", true, [&] { planet.centrifugalStrength = 1; }},
         {"a new water level", true, [&] { planet.SetWaterLevel(0.7f); }},
         {"an edited height map", true, [&] { planet.MaterialHeightmap()->SetPixel(0, 0, Color::clear); }},
         {"a black hole that does not pull", false, [&] { planet.blackHole = hole; }},

@@ -53,7 +53,7 @@ TEST_F(TerrainTest, CratersStopAtTheFloorAndDentsAtTheLimit) {
 TEST_F(TerrainTest, PatchingGivesTheSurfaceOfAFullRebuildWithoutASeam) {
     const MeshPtr patched = planet->GeneratedMesh();
     for (const LatLon place : {LatLon{0, 180}, {4, 175}, {35, 45}, {89, 0}}) {
-        planet->SetWaterLevel(planet->waterLevel - 0.01f);
+        planet->SetWaterLevel(planet->waterLevel - 0.004f);
         deformer->QueueMeteorCrater(WorldPointOf(place), 150, -0.02f);
         RunFrames();
     }

@@ -49,7 +49,7 @@ void QorPlanet::UpdateMeshIfNeeded() {
 }
 
 bool QorPlanet::TryIncrementalPass() {
-    if (meshCollider || deformationBaseState != DeformationBaseState::Of(*this) || IsPulled()) return false;
+    if (meshCollider || !deformationBaseState || !deformationBaseState->Matches(*this) || IsPulled()) return false;
     auto* deformer = dynamic_cast<IQorPlanetIncrementalDeformation*>(OnAfterRebuild.SoleOwner());
     return deformer && deformer->TryApplyDeformation(*this, *generatedMesh);
 }
@@ -93,16 +93,23 @@ void QorPlanet::ScaleVertices() {
 }
 
 QorPlanet::DeformationBaseState QorPlanet::DeformationBaseState::Of(const QorPlanet& planet) {
-    DeformationBaseState state{planet.mesh, planet.Surface().WithoutBulge(), planet.displace};
-    // The shader draws the sea, and an impact's heat moves it in every frame: were it to count here, nearly every
-    // crater would cost a full rebuild.
-    state.surface.waterLevel = 0;
+    DeformationBaseState state{planet.mesh, planet.Surface(), planet.displace};
     if (const Texture* heightmap = state.surface.heightmap.get()) {
         state.textureVersion = heightmap->Version();
         state.wrapU = heightmap->wrapU;
         state.wrapV = heightmap->wrapV;
     }
     return state;
+}
+
+bool QorPlanet::DeformationBaseState::Matches(const QorPlanet& planet) const {
+    // An impact's heat moves the sea in every frame, so an exact match would make nearly every crater a full rebuild.
+    // The shader draws the coast; the vertices need follow only when they would move visibly.
+    constexpr float unseenLevelChange = 0.02f;
+    DeformationBaseState now = Of(planet);
+    if (std::abs(now.surface.waterLevel - surface.waterLevel) < unseenLevelChange)
+        now.surface.waterLevel = surface.waterLevel;
+    return now == *this;
 }
 
 void QorPlanet::Draw(DrawList& list, const Camera& camera) {

@@ -89,6 +89,7 @@ private:
         Wrap wrapU{}, wrapV{};
 
         static DeformationBaseState Of(const QorPlanet& planet);
+        bool Matches(const QorPlanet& planet) const;
         bool operator==(const DeformationBaseState&) const = default;
     };
 
