@@ -2,6 +2,7 @@
 
 #include "app/ui/Popups.h"
 #include "core/environment/GameConfig.h"
+#include "core/environment/SimulationManager.h"
 #include "core/planet/PlanetSpinBySimDay.h"
 #include "core/planet/QorPlanet.h"
 #include "core/water/PlanetIceController.h"
@@ -48,6 +49,7 @@ void BuildParameterPanel(MainScene& scene) {
     panel.coreTempMinK = 1; // No multiplier could lift a core of 0 K.
     panel.disasters.tsunamiScalePerMagnitude = 7; // World units, on a planet of radius 1000.
 
+    Built<SimulationManager>().MenuBtn = scene.canvas->At("EarthFuncionMenu");
     const DisplayedTemperature shown = [panel = Ref(&panel)] { return panel->CurrentSurfaceTempK(); };
     Built<PlanetIceController>().uiBinder = shown;
     Built<PlanetWaterClimateColorAdapter>().uiBinder = shown;
