@@ -64,7 +64,7 @@ void main() {
     place.broad = Noise(plane * 1.1) - 0.5;
     // Water has boiled away long before rock melts, so a sea that is this hot is lava.
     float lava = flooded * step(1200.0, _Temperature);
-    float melt = max(Melt(place, v_Uv, v_Damage), lava * (0.62 + 0.5 * min(place.depth, 0.5)));
+    float melt = max(Melt(place, v_Uv, v_Damage), lava * (0.55 + 0.35 * min(place.depth, 0.5)));
     float charred = saturate(max(1.3 * v_Damage.x, 3.0 * melt));
     float overlay = Overlay(place);
     vec2 wave = RingWave(place);

@@ -23,7 +23,7 @@ float Melt(Place place, vec2 uv, vec2 damage) {
 
 // The cracks glow first, and then the crust between them gives way.
 vec3 MeltGlow(Place place, float melt) {
-    float crust = smoothstep(0.25, 1.0, melt + 0.5 * place.broad.b * melt);
+    float crust = smoothstep(0.25, 1.0, melt * (1.0 + 1.1 * place.broad.b + 0.5 * place.broad.a));
     float heat = Cracks(place) * sqrt(melt) * (0.8 - 0.45 * crust) + crust * (0.5 + 0.3 * place.broad.r);
     return Incandescence(heat * (1.0 + 0.35 * place.fine.a));
 }
