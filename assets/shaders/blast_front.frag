@@ -22,8 +22,8 @@ void main() {
     vec3 color = mix(vec3(0.62, 0.5, 0.36), vec3(0.8, 0.76, 0.72) * smoothstep(0.6, 0.25, strength), _Fire) * (Sunlight(normalize(v_Normal)) + 0.12) * dust;
 
     float fireball = saturate(1.0 - r / _Radius);
-    float heat = (front * smoothstep(0.15, 0.7, strength) + sqrt(fireball) * strength * strength) * (0.35 + 1.2 * noise.b);
+    float heat = (front * smoothstep(0.15, 0.7, strength) + sqrt(fireball) * strength * strength) * (0.1 + 1.5 * noise.b);
     float flash = pow(strength, 7.0) * pow(saturate(1.0 - r), 5.0);
-    color += _Fire * (Incandescence(min(heat, 1.2)) + vec3(26.0, 19.0, 12.0) * flash);
-    o_Color = vec4(color, dust) * smoothstep(1.0, 0.95, r);
+    color += _Fire * (vec3(3.4, 0.85, 0.1) * heat * heat + Incandescence(min(heat, 1.2)) * heat + vec3(26.0, 19.0, 12.0) * flash);
+    o_Color = vec4(color, max(dust, _Fire * saturate(heat * 1.5) * 0.85)) * smoothstep(1.0, 0.95, r);
 }

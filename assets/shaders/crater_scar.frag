@@ -16,11 +16,11 @@ void main() {
     float flank = exp(-max(r - 0.9, 0.0) * 3.5);
     float peak = smoothstep(0.24, 0.1, r) * smoothstep(0.0, 0.06, r);
     float rise = mix(-0.55 * flank, wall - 0.8 * peak, bowl);
-    vec2 slope = outward * rise + (rough.rb - 0.5) * (0.5 + flank);
+    vec2 slope = outward * rise + (rough.rb - 0.5) * (1.2 + 1.5 * flank);
 
-    float streak = saturate(rays.r * 3.4 - 1.0 - (r - 1.0) * 0.42 + (rough.g - 0.5) * 0.9);
-    float cover = max(bowl, saturate(flank * 1.5 + streak * 0.75)) * smoothstep(1.0, 0.7, length(v_Uv));
-    vec3 ejecta = mix(vec3(0.035, 0.028, 0.024), vec3(0.25, 0.2, 0.155), saturate(streak * 0.8 + flank * flank * 0.7));
+    float streak = saturate(rays.r * 5.0 - 1.6 - (r - 1.0) * 0.6 + (rough.g - 0.5) * 1.8);
+    float cover = max(bowl, saturate(flank * 2.2 + sqrt(streak) * 0.9)) * smoothstep(1.0, 0.7, length(v_Uv));
+    vec3 ejecta = mix(vec3(0.03, 0.022, 0.017), vec3(0.2, 0.145, 0.1), saturate(flank * flank + streak * (rays.b - 0.35)));
     vec3 albedo = mix(ejecta, mix(vec3(0.025, 0.021, 0.02), vec3(0.14, 0.105, 0.08), wall), bowl) * (0.6 + 0.8 * rough.b);
 
     // The lake of melt crusts over, the more slowly the larger it is; its cracks never quite go out.

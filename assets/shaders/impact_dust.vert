@@ -1,5 +1,7 @@
 #include "lib/ejecta.glsl"
 
+uniform float _Soot; // 1 deepens the dust's colour, for a planet whose deserts share it.
+
 out vec2 v_Disc;
 out vec2 v_Billow;
 out vec4 v_Color;
@@ -11,7 +13,7 @@ void main() {
     v_Disc = a_Uv * 2.0 - 1.0;
     // Each puff has its own rotation, which here picks its own patch of the noise.
     v_Billow = v_Disc * (0.13 + 0.05 * a_Extra.x) + a_Extra.y * vec2(3.7, 9.1);
-    v_Color = a_Color;
+    v_Color = vec4(a_Color.rgb * mix(vec3(1.0), min(a_Color.ggg * 0.9, 1.0), _Soot), a_Color.a);
 
     vec3 alongV = cross(a_Normal, a_Tangent.xyz) * a_Tangent.w;
     v_Sun = u_SunDirection * mat3(a_Tangent.xyz, alongV, a_Normal);

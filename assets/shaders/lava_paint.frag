@@ -21,12 +21,12 @@ vec3 Direction(vec2 uv) {
 
 void main() {
     float mask = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).r * (1.0 - _GlobalDecay);
-    vec3 direction = Direction(v_Uv);
-    // Lava runs in tongues, not in a circle.
-    float lag = 1.0 + (SphereNoise(direction, 0.35).r - 0.5) * 0.55;
     float fresh = 0.0;
     float covered = 0.0;
     for (int i = 0; i < _Count; ++i) {
+        // In the loop, since most passes only fade and have no ring.
+        vec3 direction = Direction(v_Uv);
+        float lag = 1.0 + (SphereNoise(direction, 0.35).r - 0.5) * 0.55; // Lava runs in tongues, not in a circle.
         float away = acos(clamp(dot(direction, Direction(_Impact[i].xy)), -1.0, 1.0)) / (2.0 * PI);
         float inside = _Impact[i].z - away * mix(lag, 1.0, away * 2.0);
         if (_RingThickness > 0.0) inside = min(inside, _RingThickness - inside);

@@ -89,6 +89,8 @@ void main() {
     vec3 color = albedo * sun * max(dot(normal, u_SunDirection), 0.0) +
                  mix(albedo, mix(vec3(0.45), vec3(0.1), wet), 0.35 * smoothstep(0.35, -0.05, sunHeight)) * SkyLight(sunHeight);
     color += sun * Glint(sea.normal, normalize(v_ToEye)) * sea.gloss * wet * saturate(sunHeight * 5.0);
+    // A tsunami's white water stays in sight on the night side.
+    color += _HasWave * wet * sea.gloss * max(sea.albedo.r - 0.08, 0.0) * vec3(0.09, 0.15, 0.2);
     color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
     o_Color = vec4(color + glow, 1.0);
 }

@@ -88,12 +88,13 @@ Template Warhead() {
                 auto& body = node.Add<NukeGravityBody>();
                 body.explosionRingPrefab = ring;
                 EntryFire& fire = kit.AddTo(body, missile);
-                fire.sizeFactor = 62;
+                fire.sizeFactor = 115;
                 fire.sizeExponent = 0.04f;
-                fire.slant = 0.5f;
+                fire.slant = 0.55f;
                 fire.flameStart = 0.97f;
-                fire.flameWidth = 0.4f;
-                fire.glowRadius = 0.7f;
+                fire.flameWidth = 0.26f;
+                fire.flameLength = 0.3f;
+                fire.glowRadius = 0.4f;
             }};
 }
 

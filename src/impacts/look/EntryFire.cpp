@@ -54,7 +54,7 @@ void EntryFire::ShowAt(Vector3 head, Vector3 heading, float heat) {
 
     // Straight, but in several pieces, since each turns to the camera by itself.
     constexpr int pieces = 8;
-    const float length = (160 + 7 * radius) * heat * (1 + heat);
+    const float length = flameLength * (160 + 7 * radius) * heat * (1 + heat);
     flame->points.clear();
     for (int i = 0; i <= pieces; ++i)
         flame->points.push_back(root - heading * (length * static_cast<float>(i) / pieces));
@@ -79,7 +79,7 @@ void EntryFire::Shed(Vector3 from, Vector3 to, float heat) {
 
     for (sparksOwed += Time::delta * sparksPerSecond * heat; sparksOwed >= 1; --sparksOwed)
         sparks->particles.push_back(
-            {.position = to + random.OnUnitSphere() * radius,
+            {.position = to + ProjectOnPlane(random.OnUnitSphere(), back.Normalized()).Normalized() * (1.2f * radius),
              .velocity = velocity * random.Range(0.1f, 0.8f) + random.InsideUnitSphere() * (20 + 0.9f * radius),
              .size = random.Range(2, 5) + 0.04f * radius,
              .lifetime = random.Range(0.4f, 1.4f)});

@@ -23,13 +23,14 @@ public:
 
     /// The model's radius is `sizeFactor` x the body's scale ^ `sizeExponent`, and never less than that scale: true
     /// sizes span four powers of ten, most of them invisible.
-    float sizeFactor = 25;
-    float sizeExponent = 0.34f;
+    float sizeFactor = 30;
+    float sizeExponent = 0.3f;
     float slant = 0.42f; ///< Units to the side for each unit of height.
     float tumbleDegPerSecond = 0;
     float flameStart = 0; ///< This and the next two are in the model's radii; the flame starts behind its centre.
     float flameWidth = 3;
     float glowRadius = 4;
+    float flameLength = 1; ///< As a share of a meteor's.
     float sparksPerSecond = 0;
 
 private:

@@ -14,7 +14,7 @@ MeshPtr SurfacePatch(Vector3 direction, float radius, Vector2 halfAngles);
 /// node. Each scar's shader gets "_Age" in seconds, "_Seed", and its "_HalfAngles".
 class SurfaceScars : public Drawable {
 public:
-    std::size_t limit = 24; ///< Beyond it the oldest goes, and leaves only its dent.
+    std::size_t limit = 16; ///< Beyond it the oldest goes, and leaves only its dent.
 
     void Add(MaterialPtr material, Vector3 localDirection, Vector2 halfAngles);
     void Draw(DrawList& list, const Camera& camera) override;

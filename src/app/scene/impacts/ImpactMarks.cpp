@@ -13,6 +13,8 @@ namespace pelmora {
 namespace {
 
 constexpr float ejectaReach = 2.8f; ///< In crater radii.
+constexpr float smallestScar = 0.014f; ///< Radians; a dozen pixels in the opening view.
+constexpr int passingLimit = 6; ///< The Moon falls in a hundred pieces, and each decal is wide.
 constexpr float seaBedKm = 10; ///< A smaller meteor leaves no crater in the sea.
 
 MaterialPtr Decal(std::string shader, int queue) {
@@ -27,13 +29,19 @@ struct Marks {
     Ref<QorPlanet> planet;
     Ref<SurfaceScars> scars;
     Ref<ImpactFXSpawner> pipeline;
+    Ref<Node> passing; ///< Holds the decals that remove themselves.
     MaterialPtr crater = Decal("crater_scar", RenderQueue::clouds - 2);
     MaterialPtr crack = Decal("crack_scar", RenderQueue::clouds - 2);
     MaterialPtr foam = Decal("ocean_foam", RenderQueue::clouds - 1);
     MaterialPtr front = Decal("blast_front", RenderQueue::atmosphere + 1);
 
     MeshRenderer& AddPassing(std::string name, const MaterialPtr& material, Vector3 direction, float angle) const {
-        Node& node = planet->node().CreateChild(std::move(name));
+        if (passing->ChildCount() >= passingLimit) {
+            Node& oldest = passing->Child(0);
+            oldest.SetParent(nullptr, KeepPose::World);
+            oldest.Destroy();
+        }
+        Node& node = passing->CreateChild(std::move(name));
         pipeline->RegisterImpact(&node);
         return AddMesh(node, SurfacePatch(direction, planet->Sample(direction), {angle, angle}), material);
     }
@@ -49,13 +57,13 @@ struct Marks {
 
     void MarkImpact(Vector3 worldDirection, float sizeKm, bool ocean) const {
         const Vector3 direction = planet->node().DirectionToLocal(worldDirection);
-        const float angle = std::max(ImpactDeformer::CraterAngle(sizeKm), 0.008f);
+        const float angle = std::hypot(ImpactDeformer::CraterAngle(sizeKm), smallestScar);
         if (!ocean || sizeKm >= seaBedKm) scars->Add(crater, direction, Vector2{angle, angle} * ejectaReach);
         if (ocean) AddFoam(direction, 0.07f + 2 * angle);
 
-        MeshRenderer& blast = AddPassing("Blast front", front, direction, 0.1f + 4.2f * angle);
+        MeshRenderer& blast = AddPassing("Blast front", front, direction, 0.13f + 4 * angle);
         blast.values.Set("_Fire", 1);
-        templates::AnimateBlastFront(blast.node(), 3 + 16 * angle);
+        templates::AnimateBlastFront(blast.node(), 3.6f + 14 * angle);
     }
 
     void MarkQuake(Vector3 worldDirection, float magnitude, bool atSea, float fullLengthDeg) const {
@@ -63,8 +71,8 @@ struct Marks {
         const float share = InverseLerp(0.1f, 15.0f, magnitude);
         if (atSea) return AddFoam(direction, 0.03f + 0.14f * share);
 
-        const float halfLength = 0.01f + fullLengthDeg / 2 * degToRad * share * share;
-        scars->Add(crack, direction, {0.3f * halfLength, halfLength});
+        const float halfLength = 0.025f + fullLengthDeg / 2 * degToRad * share * share;
+        scars->Add(crack, direction, {0.26f * std::sqrt(halfLength), halfLength});
         templates::AnimateBlastFront(AddPassing("Tremor", front, direction, 0.05f + 0.7f * halfLength).node(), 3.5f);
     }
 };
@@ -84,6 +92,7 @@ LavaMaskPainter& AddLava(QorPlanet& planet) {
 /// The Earth borrows the blast that Mars plays.
 void AddDust(ImpactFXSpawner& pipeline) {
     const MaterialPtr dust = Material::Transparent("impact_dust", Blend::Premultiplied);
+    dust->Set("_Soot", 1);
     const MaterialPtr trail = Material::Transparent("impact_trail", Blend::Premultiplied);
     Resources::Register<Material>("EarthImpactDust", [dust] { return dust; });
     Resources::Register<Material>("EarthImpactTrail", [trail] { return trail; });
@@ -98,7 +107,8 @@ void BuildImpactMarks(MainScene& scene, ImpactFXSpawner& pipeline, EarthquakeSpa
     pipeline.lavaPainters = {lava};
     AddDust(pipeline);
 
-    const Marks marks{planet, scene.surface->Add<SurfaceScars>(), pipeline};
+    const Marks marks{planet, scene.surface->Add<SurfaceScars>(), pipeline,
+                      scene.surface->CreateChild("Passing marks")};
     marks.crater->Set("_Reach", ejectaReach);
     for (const MaterialPtr& scar : {marks.crater, marks.crack}) scar->Set("_LavaMask", lava.lavaMask);
     marks.foam->Set("_HeightMap", planet.MaterialHeightmap());
