@@ -46,6 +46,7 @@ public:
     void Destroy(float delaySeconds = 0);
     /// Lets this root outlive scene loads.
     void KeepAcrossScenes() { persistent = true; }
+    bool IsKeptAcrossScenes() const { return persistent; }
 
     /// On a live node the component wakes before this returns; while a scene or template is built, after that.
     template <std::derived_from<Component> T>

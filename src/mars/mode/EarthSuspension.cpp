@@ -1,6 +1,7 @@
 #include "mars/mode/EarthSuspension.h"
 
-#include "engine/physics/RigidBody.h"
+#include "engine/render/Lighting.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "mars/view/MarsPlanetView.h"
@@ -20,6 +21,12 @@ constexpr std::array sceneObjects{"Earth",
                                   "InteractionManager"};
 constexpr std::array canvasChildren{"UIDefaultsBinder ", "RunExperimentButton", "CycloneDisaster", "DeathPanel",
                                     "RocheLimitText",    "RocheText",           "PlanetGuideText"};
+
+/// Every other root is the Earth's: a launcher, or something that is falling on it.
+bool ServesBothPlanets(const Node& root) {
+    return root.IsKeptAcrossScenes() || root.Get<Canvas>() || root.Get<Camera>() || root.Get<InputHub>() ||
+           root.Get<SunLight>() || root.Get<PostProcessing>();
+}
 
 } // namespace
 
@@ -62,8 +69,8 @@ void EarthSuspension::SuspendObjects(Node& canvas, const Node& clock) {
         for (Node* child : simulation->Children()) Suspend(child);
     for (const char* name : sceneObjects) Suspend(World::FindNode(name));
     for (const char* name : canvasChildren) Suspend(canvas.Find(name));
-    for (const RigidBody* body : World::FindAll<RigidBody>())
-        if (Node& root = body->node().Root(); &root != &canvas.Root()) Suspend(&root);
+    for (Node* root : World::Roots())
+        if (!ServesBothPlanets(*root)) Suspend(root);
     for (const UiRect* rect : canvas.GetAllInChildren<UiRect>(Inactive::Include))
         if (Node& part = rect->node(); part.name == "Status_Population" || part.name == "DeathReportBtn")
             Suspend(&part);
