@@ -81,8 +81,8 @@ TEST_F(MarsSceneTest, AnImpactIsPaidOnceAndNotAtAllWithoutATargetOrCoins) {
 }
 
 TEST_F(MarsSceneTest, OpeningTheMenuDuringAnImpactReturnsTheCameraAndDropsTheReport) {
-    GoToMars();
     Built<SimTimeController>().SetSpeed(0, false);
+    GoToMars();
     const float distance = rig.distance;
     AimAt(Vector3::right);
     mars.ConfirmImpact();

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "mars/view/MarsPlanetView.h"
+#include "wallet/ads/Kestrune_AdsManager.h"
 
 namespace pelmora {
 namespace {
@@ -25,7 +26,7 @@ constexpr std::array canvasChildren{"UIDefaultsBinder ", "RunExperimentButton", 
 /// Every other root is the Earth's: a launcher, or something that is falling on it.
 bool ServesBothPlanets(const Node& root) {
     return root.IsKeptAcrossScenes() || root.Get<Canvas>() || root.Get<Camera>() || root.Get<InputHub>() ||
-           root.Get<SunLight>() || root.Get<PostProcessing>();
+           root.Get<SunLight>() || root.Get<PostProcessing>() || root.Get<Kestrune_AdsManager>();
 }
 
 } // namespace
