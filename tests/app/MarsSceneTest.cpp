@@ -30,7 +30,8 @@ protected:
     Node& canvas = *Ref(World::FindNode("Canvas"));
     MarsSimulationController& mars = *MarsSimulationController::Instance;
     EarthOrCameraRotate& rig = Built<EarthOrCameraRotate>();
-    std::shared_ptr<MarsSimulationAssets> assets = Resources::Load<MarsSimulationAssets>(MarsSimulationAssets::resource);
+    std::shared_ptr<MarsSimulationAssets> assets =
+        Resources::Load<MarsSimulationAssets>(MarsSimulationAssets::resource);
 };
 
 TEST_F(MarsSceneTest, ALoadThatFailsLeavesTheEarthAndIsMadeAfreshAtTheNextPress) {

@@ -82,7 +82,9 @@ TEST(MarsClimateModel, TheLargestImpactCoolsWithoutOvershootingAndItsDustSettles
         const double before = mars.TemperatureK();
         mars.Step(30);
         EXPECT_GT(mars.TemperatureK(), 200);
-        if (before > 220) { EXPECT_LT(mars.TemperatureK(), before); }
+        if (before > 220) {
+            EXPECT_LT(mars.TemperatureK(), before);
+        }
     }
     EXPECT_NEAR(mars.TemperatureK(), 214, 1);
     EXPECT_LT(mars.Dust(), 1e-6);

@@ -48,7 +48,9 @@ TEST(MarsImpactTerrain, CratersOfAnySizeAnywhereHaveTheirProfileAndNoCracks) {
         SCOPED_TRACE(radiusKm);
         const float angle = radiusKm / 3389.5f;
         const Vector3 centre = ToDirection(place);
-        const auto at = [&](float u) { return Quaternion::AngleAxis(u * angle * radToDeg, Perpendicular(centre)) * centre; };
+        const auto at = [&](float u) {
+            return Quaternion::AngleAxis(u * angle * radToDeg, Perpendicular(centre)) * centre;
+        };
         constexpr std::array samples{0.0f, 0.5f, 0.88f, 1.3f};
         std::map<float, float> before;
         for (const float u : samples) before[u] = terrain.SurfaceRadius(at(u));
@@ -60,7 +62,8 @@ TEST(MarsImpactTerrain, CratersOfAnySizeAnywhereHaveTheirProfileAndNoCracks) {
         terrain.Apply(centre, angle);
         const float tolerance = 0.05f * -ImpactCraterShape::Offset(0, angle, radiusKm) + 3e-7f;
         for (const float u : samples)
-            EXPECT_NEAR(terrain.SurfaceRadius(at(u)) - before[u], ImpactCraterShape::Offset(u, angle, radiusKm), tolerance);
+            EXPECT_NEAR(terrain.SurfaceRadius(at(u)) - before[u], ImpactCraterShape::Offset(u, angle, radiusKm),
+                        tolerance);
     }
     ExpectWatertight(*terrain.GetMesh());
 }

@@ -1,5 +1,5 @@
-#include "engine/ui/Canvas.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "mars/mode/MarsCaptions.h"
 #include "mars/mode/MarsLoadingIndicator.h"
 #include "mars/mode/MarsLocalization.h"

@@ -102,7 +102,8 @@ TEST_F(MarsViewTest, AMeteorBurnsOnlyNearTheGroundAndAMissileAllTheWay) {
     const auto burning = [&] { return Effects().GetInChildren<LineRenderer>()->IsEnabled(); };
     visuals.Begin(Vector3::up, true, 0.1, 1);
     EXPECT_THAT(visuals.EntryPosition(), IsNear(Vector3{1.2f, 2.8f, 0}, 1e-5f));
-    EXPECT_NEAR(Effects().At("Mars meteor entry/Existing asteroid prefab").LocalScale().x * std::sqrt(12.0f), 0.045f, 1e-4f);
+    EXPECT_NEAR(Effects().At("Mars meteor entry/Existing asteroid prefab").LocalScale().x * std::sqrt(12.0f), 0.045f,
+                1e-4f);
     EXPECT_FALSE(burning());
     visuals.SetApproach(1.3f);
     EXPECT_THAT(visuals.EntryPosition(), IsNear(Vector3::up, 1e-5f));

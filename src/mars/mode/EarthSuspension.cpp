@@ -1,8 +1,8 @@
 #include "mars/mode/EarthSuspension.h"
 
 #include "engine/render/Lighting.h"
-#include "engine/ui/Canvas.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "mars/view/MarsPlanetView.h"
 #include "wallet/ads/Kestrune_AdsManager.h"
