@@ -6,6 +6,7 @@ out vec2 v_Disc;
 out vec2 v_Billow;
 out vec4 v_Color;
 out vec3 v_Sun;
+out vec3 v_Embers; // The light of the young crater below.
 out vec3 v_FromPlanet;
 out vec4 v_Puff; // The share of its life, its daylight, its fieriness, and the height over which it fades in.
 

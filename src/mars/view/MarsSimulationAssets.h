@@ -26,8 +26,6 @@ struct MarsSimulationAssets {
     Template missileVisualPrefab; ///< Flies along +Z.
 
     // These may be missing.
-    MaterialPtr meteorMaterial;
-    MaterialPtr missileMaterial;
     MaterialPtr trailMaterial;
     Template nuclearFlashPrefab; ///< Of radius 1, rising along +Z.
 
