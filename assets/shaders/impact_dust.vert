@@ -15,6 +15,7 @@ void main() {
     // Each puff has its own rotation, which here picks its own patch of the noise.
     v_Billow = v_Disc * (0.13 + 0.05 * a_Extra.x) + a_Extra.y * vec2(3.7, 9.1);
     v_Color = vec4(a_Color.rgb * mix(vec3(1.0), min(a_Color.ggg * 0.9, 1.0), _Soot), a_Color.a);
+    v_Embers = vec3(1.5, 0.42, 0.08) * exp(-0.8 * a_Extra.w);
 
     vec3 alongV = cross(a_Normal, a_Tangent.xyz) * a_Tangent.w;
     v_Sun = u_SunDirection * mat3(a_Tangent.xyz, alongV, a_Normal);
