@@ -53,6 +53,23 @@ TEST_F(PipelineTest, ClearingDropsWhatWaitsAndKeepsTheCraters) {
     EXPECT_FALSE(pipeline->meteorPanel->IsActive()) << "an untagged body has no page";
 }
 
+TEST_F(PipelineTest, OnlyTheMoonsEffectsExpire) {
+    pipeline->autoDestroyImpacts = true;
+    const Ref<Node> ofMoon = World::Create("Effect"), ofMeteor = World::Create("Effect");
+    pipeline->RegisterImpact(ofMoon, "Moon");
+    pipeline->RegisterImpact(ofMeteor, "Asteroid");
+    RunSeconds(2.6f);
+    EXPECT_FALSE(ofMoon);
+    EXPECT_TRUE(ofMeteor);
+}
+
+TEST_F(PipelineTest, ScalingChildrenCompoundsDownTheTree) {
+    Node& root = World::Create("Effect");
+    const Node& grandchild = root.CreateChild("Child").CreateChild("Grandchild");
+    ImpactFXSpawner::ScaleChildren(root, 2);
+    EXPECT_EQ(grandchild.WorldScale(), Vector3::one * 4);
+}
+
 TEST_F(PipelineTest, ADelayedCraterLandsWhereTheImpactWas) {
     pipeline->deformDelay = 0.5f;
     pipeline->SpawnImpact(WorldPointOf(desert), 5);

@@ -23,6 +23,15 @@ float PlanetRadiusKm(const GameConfig* config) {
     return static_cast<float>(config && config->radius_km > 1e-4 ? config->radius_km : GameConfig::EarthRadiusKmRef);
 }
 
+void WarnOfMissingLabels(const CasualtyReport& nukeReport, const Label* popupCity) {
+    if (!nukeReport.mainCityTitle) Log::Warning("[NukeReport] nukeMainCityTitle is NULL");
+    if (!popupCity) Log::Warning("[NukeReport] nukeMainCityText is NULL");
+    if (!nukeReport.mainCountryTitle) Log::Warning("[NukeReport] nukeMainCountryTitle is NULL");
+    if (nukeReport.subCityLines.empty()) Log::Warning("[NukeReport] nukeSubCityLines is NULL or length==0");
+    for (std::size_t i = 0; i < nukeReport.subCityLines.size(); ++i)
+        if (!nukeReport.subCityLines[i]) Log::Warning("[NukeReport] nukeSubCityLines[{}] is NULL", i);
+}
+
 } // namespace
 
 void MeteorSpawnController::Awake() {
@@ -165,6 +174,7 @@ void MeteorSpawnController::OnMeteorImpact(double lat, double lon, float meteorS
 void MeteorSpawnController::OnNukeImpact(double lat, double lon, float yieldKt) {
     const RegionCasualtySummary summary = impactCalc->EstimateNuclearCasualties(lat, lon, yieldKt);
     if (summary.cityResults.empty()) LOG_INFO("[NukeReport] No affected cities. Set '-' and return.");
+    WarnOfMissingLabels(nukeReport, nukeMainCityText);
     Report(nukeReport, summary, Format("{0:0.0} kt", yieldKt), nukeMainCityText);
     LOG_INFO("[NukeReport] lat={:.2f}, lon={:.2f}, yieldKt={}: cities={}, fatalR={:.1f}km, maxR={:.1f}km, dead={}, "
              "injured={}",
