@@ -1,8 +1,11 @@
 #include "app/MainSceneTest.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
+#include "impacts/terrain/ImpactDeformer.h"
 #include "mars/mode/MarsSimulationController.h"
 #include "mars/mode/MarsSimulationUI.h"
+#include "shell/panel/UIDefaultsBinder.h"
+#include "shell/quality/PlanetQualityChanger.h"
 #include "wallet/store/DataController.h"
 
 namespace pelmora {
@@ -53,6 +56,35 @@ TEST_F(MarsSceneTest, ALoadThatFailsLeavesTheEarthAndIsMadeAfreshAtTheNextPress)
     EXPECT_EQ(World::FindAll<MarsPlanetView>(Inactive::Include).size(), 1);
     EXPECT_TRUE(canvas.At("Menu/MenuScroll/Viewport/MarsOutline").IsActive());
     EXPECT_TRUE(canvas.Find("MarsConfirmPanel"));
+}
+
+TEST_F(MarsSceneTest, TheEarthKeepsItsCratersThroughAChangeOfQualityOnMars) {
+    const auto isCratered = [] {
+        const auto& weights = Built<QorPlanet>().GeneratedMesh()->extras;
+        return std::ranges::any_of(weights, [](Vector4 crater) { return crater.x > 0; });
+    };
+    auto& quality = Built<PlanetQualityChanger>();
+    quality.SetQuality(1);
+    Built<ImpactDeformer>().QueueMeteorCrater(Vector3::up, 300, 1);
+    RunSeconds(1);
+    ASSERT_TRUE(isCratered());
+    GoToMars();
+    quality.SetQuality(0);
+    Click("EarthFuncionMenu");
+    RunFrames(2);
+    ASSERT_FALSE(mars.IsMars());
+    EXPECT_EQ(Built<QorPlanet>().GeneratedMesh()->positions.size(), quality.lowMesh()->positions.size());
+    EXPECT_TRUE(isCratered());
+}
+
+TEST_F(MarsSceneTest, ThePassCountdownNeverStandsFrozenOverMars) {
+    Built<UIDefaultsBinder>().Edit(UIDefaultsBinder::ExtremeType::CO2, 50, true);
+    Click("ExtremePanel/YesBtn");
+    const Node& countdown = canvas.At("ExtremeTimer");
+    GoToMars();
+    EXPECT_FALSE(countdown.IsActive());
+    Click("EarthFuncionMenu");
+    EXPECT_TRUE(countdown.IsActive());
 }
 
 TEST_F(MarsSceneTest, AnImpactIsPaidOnceAndNotAtAllWithoutATargetOrCoins) {

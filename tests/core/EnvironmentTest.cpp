@@ -170,13 +170,13 @@ TEST_F(DriverTest, AWarIsCappedInMissilesAndInYield) {
 }
 
 TEST_F(DriverTest, WaterRevivesADryPlanetAndBringsTheMenuBack) {
-    driver.MenuBtn = World::Create("Menu button");
-    driver.MenuBtn->SetActive(false);
+    driver.MenuBtn = {nullptr, World::Create("Menu button")};
+    driver.MenuBtn[1]->SetActive(false);
     config.permanentlyDry = true;
     driver.ApplyWaterInventory(100);
     EXPECT_NEAR(config.seaLevel_m, 400, 0.5);
     EXPECT_EQ(broadcasts, 1);
-    EXPECT_TRUE(driver.MenuBtn->IsActive());
+    EXPECT_TRUE(driver.MenuBtn[1]->IsActive());
 }
 
 TEST_F(DriverTest, TheResetLeavesTheSceneAloneWhileMarsIsShown) {

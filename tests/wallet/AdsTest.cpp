@@ -232,6 +232,34 @@ TEST_F(AdsTest, PrivacyOptionsShowOnlyWhereTheyAreRequired) {
     }
 }
 
+TEST_F(AdsTest, ConsentCanBeResetAndAFailedOptionsFormSaysWhy) {
+    auto& consent = Make<LocalConsent>();
+    auto& controller = Make<Kestrune_Consent_Controller>();
+    controller.ResetConsentButton = Make<Button>();
+    controller.ErrorText = Make<Label>();
+    RunSeconds(3);
+    ASSERT_TRUE(controller.CanRequestAds());
+    Press(*controller.ResetConsentButton);
+    EXPECT_FALSE(controller.CanRequestAds());
+
+    consent.formError = "No form";
+    std::string told;
+    controller.ShowConsentOptionsForm([&told](const std::string& error) { told = error; });
+    RunFrames(2);
+    EXPECT_EQ(told, "No form");
+    EXPECT_EQ(controller.ErrorText->Text(), "No form");
+}
+
+TEST_F(AdsTest, ABannerThatIsNotLoadedAtTheStartComesByItsButton) {
+    ads->ShowBannerAdsInStart = false;
+    manager.ShowBannerAdButton = Make<Button>();
+    StartAds();
+    EXPECT_FALSE(provider.Banner());
+    Press(*manager.ShowBannerAdButton);
+    RunFrames(2);
+    EXPECT_TRUE(provider.Banner());
+}
+
 TEST_F(AdsTest, TheOverlayKeepsItsToastUpAndKnowsTheDevicesLanguage) {
     Time::scale = 0;
     overlay.Toast_RewardLoadFailed();

@@ -49,7 +49,7 @@ void BuildParameterPanel(MainScene& scene) {
     panel.coreTempMinK = 1; // No multiplier could lift a core of 0 K.
     panel.disasters.tsunamiScalePerMagnitude = 7; // World units, on a planet of radius 1000.
 
-    Built<SimulationManager>().MenuBtn = scene.canvas->At("EarthFuncionMenu");
+    Built<SimulationManager>().MenuBtn = {scene.canvas->At("EarthFuncionMenu"), scene.canvas->At("MarsFuncionMenu")};
     const DisplayedTemperature shown = [panel = Ref(&panel)] { return panel->CurrentSurfaceTempK(); };
     Built<PlanetIceController>().uiBinder = shown;
     Built<PlanetWaterClimateColorAdapter>().uiBinder = shown;

@@ -11,22 +11,13 @@
 namespace pelmora {
 namespace {
 
-void BuildAudio() {
-    auto& audio = World::Create("Audio").Add<AudioManager>();
-    audio.titleBgm = AudioClip::Load("title_music");
-    audio.simBgm = AudioClip::Load("sim_music");
-    audio.meteorImpactClip = AudioClip::Load("meteor_impact");
-    audio.deepImpactClip = AudioClip::Load("deep_impact");
-    audio.earthquakeClip = AudioClip::Load("earthquake");
-    audio.nukeWarClip = AudioClip::Load("nuke_war");
-    audio.uiClickClip = AudioClip::Load("ui_click");
-    audio.sliderMoveClip = AudioClip::Load("slider_move");
-    audio.tsunamiClip = AudioClip::Load("tsunami");
-}
-
-/// Asks the manager that survived, since after a reset this scene's own copy is gone.
+/// Asks the manager that survived, since in every scene but the first this scene's own copy is gone.
 class MusicAtStart : public Component {
-    void Start() override { PlaySound(&AudioManager::PlaySimBgm); }
+public:
+    void (AudioManager::*play)() = nullptr;
+
+private:
+    void Start() override { PlaySound(play); }
 };
 
 Kestrune_AdsInitializer& LiveAdService() {
@@ -71,10 +62,23 @@ void BuildAdOverlay() {
 
 } // namespace
 
+void BuildAudio(void (AudioManager::*music)()) {
+    auto& audio = World::Create("Audio").Add<AudioManager>();
+    audio.titleBgm = AudioClip::Load("title_music");
+    audio.simBgm = AudioClip::Load("sim_music");
+    audio.meteorImpactClip = AudioClip::Load("meteor_impact");
+    audio.deepImpactClip = AudioClip::Load("deep_impact");
+    audio.earthquakeClip = AudioClip::Load("earthquake");
+    audio.nukeWarClip = AudioClip::Load("nuke_war");
+    audio.uiClickClip = AudioClip::Load("ui_click");
+    audio.sliderMoveClip = AudioClip::Load("slider_move");
+    audio.tsunamiClip = AudioClip::Load("tsunami");
+    World::Create("Music").Add<MusicAtStart>().play = music;
+}
+
 void BuildServices(MainScene& /*scene*/) {
     World::Create("Wallet").Add<DataController>();
-    BuildAudio();
-    World::Create("Music").Add<MusicAtStart>();
+    BuildAudio(&AudioManager::PlaySimBgm);
     BuildAds();
     BuildAdOverlay();
 }

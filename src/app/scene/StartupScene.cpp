@@ -1,7 +1,9 @@
 #include "app/scene/StartupScene.h"
 
+#include "app/scene/ServicesScene.h"
 #include "app/ui/Widgets.h"
 #include "engine/scene/World.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/startup/ConsentThenLoadMain.h"
 #include "wallet/rewards/AnalyticsInitializer.h"
 
@@ -11,6 +13,7 @@ void BuildStartupScene() {
     using namespace widgets;
     World::Create("Analytics").Add<AnalyticsInitializer>();
     World::Create("Consent").Add<ConsentThenLoadMain>();
+    BuildAudio(&AudioManager::PlayTitleBgm);
 
     Node& canvas = AddCanvas("TitleCard");
     AddBox(canvas, "Dawn", Placement::Fill(), Color::white, 0).material =

@@ -177,7 +177,7 @@ void SimulationManager::ApplyWaterInventory(int waterCount) {
         adapter->ApplySeaLevelFromConfigImmediate(units);
     }
     Broadcast();
-    SetActive(MenuBtn, true);
+    for (Node* button : MenuBtn) SetActive(button, true);
 }
 
 void SimulationManager::LoadScene() {

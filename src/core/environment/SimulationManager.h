@@ -33,7 +33,7 @@ public:
     bool recomputeOnStart = true;
     bool logDebug = true;
     std::vector<Ref<PlanetWaterLevelAdapter>> waterAdapters;
-    Ref<Node> MenuBtn; ///< Shown again once water has arrived.
+    std::vector<Ref<Node>> MenuBtn; ///< The planet buttons, shown again once water has arrived.
     Ref<SimTimeController> simTime;
     float nuclearWarYieldPerMissileMt = 5;
     Ref<Component> nuclearWarController; ///< An `INuclearWar`.

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "shell/audio/AudioManager.h"
 
 namespace pelmora {
 namespace {
@@ -72,6 +73,7 @@ void TopBarMenuController::BuildToggle(Node& frameNode) {
     auto& button = toggle.Add<Button>();
     button.showsState = false;
     button.onClick.Add(this, &TopBarMenuController::Toggle);
+    button.onClick.Add(this, [] { PlaySound(&AudioManager::PlayUiClick); });
     while (bars.size() < barLooks.size()) {
         Node& bar = AddRect(toggle, "Bar" + std::to_string(bars.size()), Centered({46, 5}));
         auto& image = bar.Add<Image>();

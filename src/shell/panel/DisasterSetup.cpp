@@ -11,7 +11,10 @@ void DisasterSetup::Start(SimulationManager* driver) {
     if (!planetWaterWave) planetWaterWave = PlanetWaterWave::Instance;
     if (nuclearWar.slider) nuclearWar.slider->wholeNumbers = true;
     meteor.Bind(*this, [this] { OnMeteorSizeDone(); });
-    earthquake.Bind(*this, [this] { OnEarthquakeDone(); });
+    earthquake.Bind(*this, [this] {
+        LOG_INFO("[EQ_UI] EarthquakeDoneButton CLICKED");
+        OnEarthquakeDone();
+    });
     nuclear.Bind(*this, [this] { OnNuclearDone(); });
     nuclearWar.Bind(*this, [this] { OnNuclearWarExecute(); });
     waterPlanet.Bind(*this, [this] { OnWaterPlanetDone(); });

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Device.h"
 #include "engine/storage/Preferences.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/panel/ButtonRow.h"
 #include "wallet/Payment.h"
 
@@ -44,6 +45,7 @@ void ExtremePass::Ask(std::function<void()> edit) {
 }
 
 void ExtremePass::Answer(bool yes) {
+    PlaySound(&AudioManager::PlayUiClick); // `Ask` took the click off the buttons with their other listeners.
     SetActive(extremePopupPanel, false);
     const std::function<void()> edit = std::exchange(heldEdit, nullptr);
     if (!yes || !edit || !PayOrOpenShop(cost, "Extreme", ShopPanel)) return;

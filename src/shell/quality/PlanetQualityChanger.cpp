@@ -56,7 +56,8 @@ void PlanetQualityChanger::ApplyQuality(int level) {
     if (appliedPlanet == planet && appliedMesh == mesh && planet->mesh == mesh) return;
 
     planet->SetMesh(mesh);
-    planet->Rebuild();
+    // A hidden planet rebuilds when it returns: until then nothing listens that could put its craters back.
+    if (planet->node().IsActiveInHierarchy()) planet->Rebuild();
     appliedPlanet = planet;
     appliedMesh = mesh;
     LOG_INFO("[PlanetQualityChanger] Applied level {}.", currentQuality);

@@ -20,7 +20,7 @@ public:
     int currentQuality = 1;
     Event<int> QualityChanged; ///< At the start, and at every `SetQuality`.
 
-    /// Rebuilds the planet at once, and saves the level.
+    /// Rebuilds a visible planet at once, and saves the level.
     void SetQuality(int level);
     void RedetectAndApplyQuality() { SetQuality(AutoDetectQualityFromHardware()); }
     static int AutoDetectQualityFromHardware();
