@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Shapes.h"
+#include "engine/scene/Resources.h"
 #include "impacts/bodies/MeteorGravityBody.h"
 #include "impacts/bodies/NukeGravityBody.h"
 #include "shell/menu/ReportWindow.h"
@@ -37,6 +38,8 @@ Label& NewLabel() {
 }
 
 ImpactsTest::ImpactsTest() {
+    for (const char* name : {"NuclearCloud", "NuclearFlash"})
+        Resources::Register<Material>(name, [] { return Material::Transparent("particle", Blend::Alpha); });
     world().Build([this] {
         wallet = World::Create("Wallet").Add<DataController>();
         camera = World::Create("Camera").Add<Camera>();

@@ -4,6 +4,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "impacts/launch/MeteorSpawnController.h"
+#include "impacts/nuclear/NuclearCloudSystem.h"
 #include "impacts/pipeline/EarthImpactPresentation.h"
 #include "impacts/terrain/ImpactDeformer.h"
 #include "shell/audio/AudioManager.h"
@@ -81,10 +82,12 @@ void ImpactFXSpawner::NukeCompleted(std::string_view sourceTag, float yield, Vec
 }
 
 void ImpactFXSpawner::SpawnNuclearCloud(Vector3 groundPoint, float yieldMt, bool snapToSurface) {
-    const QorPlanet* terrain = impactDeformer ? impactDeformer->node().Get<QorPlanet>() : nullptr;
+    QorPlanet* terrain = impactDeformer ? impactDeformer->node().Get<QorPlanet>() : nullptr;
     if (!terrain) return;
+    if (snapToSurface) groundPoint = NuclearCloudSystem::SurfacePoint(*terrain, groundPoint);
     const bool ocean = Presentation().IsOcean(groundPoint - terrain->node().Position());
-    LOG_INFO("[ImpactFXSpawner] Nuclear cloud: yield={} Mt, snap={}, ocean={}", yieldMt, snapToSurface, ocean);
+    const double radiusKm = sim && sim->config ? sim->config->radius_km : GameConfig::EarthRadiusKmRef;
+    node().GetOrAdd<NuclearCloudSystem>().Spawn(terrain, groundPoint, yieldMt, static_cast<float>(radiusKm), ocean);
 }
 
 void ImpactFXSpawner::Announce(std::string_view sourceTag) {
@@ -131,6 +134,7 @@ void ImpactFXSpawner::ClearAllImpacts() {
     queue.clear();
     isProcessingQueue = false;
     if (presentation) presentation->Clear();
+    if (auto* clouds = node().Get<NuclearCloudSystem>()) clouds->Clear();
     for (LavaMaskPainter* painter : lavaPainters)
         if (painter) painter->ClearMask();
 }

@@ -99,6 +99,16 @@ void AddDust(ImpactFXSpawner& pipeline) {
     pipeline.dustBurst = {"Impact dust burst", [](Node& node) { node.Add<MarsImpactVisuals>(); }};
 }
 
+void RegisterNuclearBursts() {
+    const MaterialPtr cloud = Material::Transparent("nuclear_cloud", Blend::Premultiplied);
+    const MaterialPtr flash = Material::Transparent("nuclear_flash", Blend::Additive);
+    cloud->queue += 1; // Over the blast on the ground.
+    flash->queue += 2;
+    flash->depthTest = false;
+    Resources::Register<Material>("NuclearCloud", [cloud] { return cloud; });
+    Resources::Register<Material>("NuclearFlash", [flash] { return flash; });
+}
+
 } // namespace
 
 void BuildImpactMarks(MainScene& scene, ImpactFXSpawner& pipeline, EarthquakeSpawnController& quakes) {
@@ -106,6 +116,7 @@ void BuildImpactMarks(MainScene& scene, ImpactFXSpawner& pipeline, EarthquakeSpa
     LavaMaskPainter& lava = AddLava(planet);
     pipeline.lavaPainters = {lava};
     AddDust(pipeline);
+    RegisterNuclearBursts();
 
     const Marks marks{planet, scene.surface->Add<SurfaceScars>(), pipeline,
                       scene.surface->CreateChild("Passing marks")};
