@@ -9,6 +9,8 @@
 #include "app/scene/SettingsScene.h"
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
+#include "app/scene/celestial/SupernovaScene.h"
+#include "app/scene/celestial/WaterPlanetScene.h"
 #include "app/scene/impacts/ImpactsScene.h"
 #include "app/scene/mars/MarsScene.h"
 #include "app/scene/rewards/RewardsScene.h"
@@ -39,6 +41,8 @@ void BuildMainScene() {
     BuildImpacts(scene);
 
     // What comes from space.
+    BuildSupernova(scene);
+    BuildWaterPlanet(scene);
 
     // The weather, and Mars.
     BuildMars(scene);

@@ -8,13 +8,12 @@ namespace pelmora {
 /// "EarthTrigger", and then sinks out of sight. Its node needs a sphere collider and a rigid body.
 class FallingBody : public Component {
 public:
-    static constexpr float lingerSeconds = 0.8f; ///< From the contact to its destruction.
-
     Ref<Node> planetCenter;
     float surfaceAccel = 80; ///< Units a second squared.
     float surfaceRadiusUnits = 1000;
     float maxSpeed = 500; ///< Units a second.
     Vector3 velocity;
+    float lingerSeconds = 0.8f; ///< From the contact to its destruction.
 
     bool IsLaunched() const { return launched; }
     bool HasImpacted() const { return impacted; }
