@@ -53,7 +53,7 @@ vec3 Gas(vec2 p, vec2 seed, float drift) {
     float core = exp(-r * r * 10.0) * (0.35 + 0.6 * fingers.a);
 
     // Lanes of dust in front hide part of the glow, which is what shows that it has depth.
-    float dust = smoothstep(0.52, 0.6, coarse.b) * smoothstep(1.1, 0.5, r) * (0.6 + 0.4 * haze.a);
+    float dust = smoothstep(0.47, 0.63, coarse.b) * smoothstep(1.1, 0.5, r) * (0.6 + 0.4 * haze.a);
     vec3 light = HYDROGEN * hydrogen + SULPHUR * sulphur + OXYGEN * oxygen + SYNCHROTRON * core;
     return light * (1.0 - 0.75 * dust);
 }

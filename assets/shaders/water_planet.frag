@@ -26,7 +26,7 @@ void main() {
 
     // The clouds stream along the latitudes, as on any fast world with a deep ocean.
     float band = 0.5 + 0.5 * sin(direction.y * 12.0 + (eddies.g - 0.5) * 10.0);
-    float cloud = smoothstep(0.62, 0.85, band * 0.5 + eddies.b * 0.8 + (swell.a - 0.5) * 0.5) * 0.9;
+    float cloud = smoothstep(0.7, 0.9, band * 0.45 + eddies.b * 0.75 + (swell.a - 0.5) * 0.6) * 0.85;
     vec3 clouds = vec3(0.92, 0.95, 1.0) * (u_SunColor * (0.08 + 0.92 * sun) + u_Ambient);
 
     float limb = pow(1.0 - facing, 3.0) * (0.15 + 0.85 * saturate(dot(normal, u_SunDirection) + 0.35));
