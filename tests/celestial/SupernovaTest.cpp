@@ -110,8 +110,14 @@ TEST_F(SupernovaTest, StepsClampAndRoundHalvesToEven) {
         std::size_t button;
         float to;
     };
-    for (const Case& step : {Case{5, x05, 2}, {7, x05, 4}, {1, x01, 1}, {200, x2, 300}, {40, x10, 300}, {1, minus, 1},
-                             {299, plus, 300}, {12, plus, 13}}) {
+    for (const Case& step : {Case{5, x05, 2},
+                             {7, x05, 4},
+                             {1, x01, 1},
+                             {200, x2, 300},
+                             {40, x10, 300},
+                             {1, minus, 1},
+                             {299, plus, 300},
+                             {12, plus, 13}}) {
         supernova->distanceSlider->SetValue(step.from);
         Step(step.button);
         EXPECT_EQ(supernova->currentLy, step.to) << step.from << " with button " << step.button;
@@ -161,9 +167,13 @@ TEST_F(SupernovaTest, FarAwayChargesAndReportsButChangesNothing) {
 }
 
 TEST_F(SupernovaTest, TheVerdictTakesTheNearerKeyAtEachBound) {
-    for (const auto& [ly, key] : {std::pair{1.0f, "SN_REPORT_EXTINCTION"}, {3, "SN_REPORT_EXTINCTION"},
-                                  {4, "SN_REPORT_COLLAPSE"}, {10, "SN_REPORT_COLLAPSE"}, {11, "SN_REPORT_SEVERE"},
-                                  {50, "SN_REPORT_SEVERE"}, {51, "SN_REPORT_MINOR"}}) {
+    for (const auto& [ly, key] : {std::pair{1.0f, "SN_REPORT_EXTINCTION"},
+                                  {3, "SN_REPORT_EXTINCTION"},
+                                  {4, "SN_REPORT_COLLAPSE"},
+                                  {10, "SN_REPORT_COLLAPSE"},
+                                  {11, "SN_REPORT_SEVERE"},
+                                  {50, "SN_REPORT_SEVERE"},
+                                  {51, "SN_REPORT_MINOR"}}) {
         Launch(ly);
         EXPECT_EQ(supernova->overviewText->Text(), key) << ly << " ly";
         EXPECT_EQ(supernova->yearLightText->Text(), Format("{0:0}", ly));
