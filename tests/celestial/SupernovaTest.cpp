@@ -28,7 +28,7 @@ TEST(SupernovaEffects, FollowTheirTiersWhichDoNotJoin) {
                      {300, 0, 1, 0, 0, 0, 0},
                      {0.2f, -85.5f, 0.5f, 1, 2, 200, 0.9f}}; // Nearer than the nearest counts as 1 ly.
     for (const Row& row : rows) {
-        const supernova::Effects effects = supernova::ComputeEffects(row.ly);
+        const supernova::Effects effects = supernova::ComputeSupernovaEffects(row.ly);
         const auto near = [](double expected) { return std::max(std::abs(expected) * 5e-4, 1e-6); };
         EXPECT_NEAR(effects.tempOffsetK, row.dT, near(row.dT)) << row.ly << " ly";
         EXPECT_NEAR(effects.co2Scale, row.co2Scale, near(row.co2Scale)) << row.ly << " ly";
@@ -41,9 +41,9 @@ TEST(SupernovaEffects, FollowTheirTiersWhichDoNotJoin) {
 
 TEST(SupernovaEffects, ShrinkTheNebulaEvenlyOnALogarithmicScale) {
     for (const auto& [ly, radius] : {std::pair{1.0f, 20000.0f}, {50, 9403}, {150.5f, 2000}, {200, 933}, {300, 200}})
-        EXPECT_NEAR(supernova::TargetRadius(ly, 1, 300, 20000, 200, 1), radius, 1) << ly << " ly";
-    EXPECT_NEAR(supernova::TargetRadius(150.5f, 1, 300, 20000, 200, 0), 10100, 1) << "linear";
-    EXPECT_NEAR(supernova::TargetRadius(77, 5, 5, 300, 100, 1), 300, 1e-3) << "an empty range";
+        EXPECT_NEAR(supernova::ComputeTargetRadius(ly, 1, 300, 20000, 200, 1), radius, 1) << ly << " ly";
+    EXPECT_NEAR(supernova::ComputeTargetRadius(150.5f, 1, 300, 20000, 200, 0), 10100, 1) << "linear";
+    EXPECT_NEAR(supernova::ComputeTargetRadius(77, 5, 5, 300, 100, 1), 300, 1e-3) << "an empty range";
 }
 
 class SupernovaTest : public WorldTest {

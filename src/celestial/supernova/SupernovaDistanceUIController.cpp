@@ -51,7 +51,7 @@ void SupernovaDistanceUIController::ExecuteSupernova() {
 Routine SupernovaDistanceUIController::AnimateNebulaRadius(float ly) {
     nebula->radius = 1;
     nebula->Rebuild();
-    const float target = supernova::TargetRadius(ly, minLy, maxLy, radiusAt1Ly, radiusAt300Ly, logBlend);
+    const float target = supernova::ComputeTargetRadius(ly, minLy, maxLy, radiusAt1Ly, radiusAt300Ly, logBlend);
     for (float elapsed = 0; elapsed < animDuration;) {
         elapsed += Time::delta;
         const float u = Clamp(elapsed / std::max(animDuration, 1e-4f), 0, 1);
@@ -73,7 +73,7 @@ void SupernovaDistanceUIController::ApplySupernovaToSim(float ly) {
         return;
     }
     GameConfig& config = *simulationManager->config;
-    const supernova::Effects effects = supernova::ComputeEffects(ly);
+    const supernova::Effects effects = supernova::ComputeSupernovaEffects(ly);
     if (logDebug)
         LOG_INFO(
             "{}{}{}",

@@ -6,7 +6,7 @@
 
 namespace pelmora::supernova {
 
-Effects ComputeEffects(float distanceLy) {
+Effects ComputeSupernovaEffects(float distanceLy) {
     const float d = Clamp(distanceLy, 1, 300);
     const float a = Clamp((8 - d) / 7, 0, 1);
     const float b = Clamp((30 - d) / 22, 0, 1);
@@ -32,7 +32,7 @@ Effects ComputeEffects(float distanceLy) {
     return effects;
 }
 
-float TargetRadius(float ly, float minLy, float maxLy, float at1Ly, float at300Ly, float logBlend) {
+float ComputeTargetRadius(float ly, float minLy, float maxLy, float at1Ly, float at300Ly, float logBlend) {
     const float t = minLy == maxLy ? 0 : Clamp((ly - minLy) / (maxLy - minLy), 0, 1);
     const float linear = at1Ly + (at300Ly - at1Ly) * t;
     const float logA = std::log(std::max(at1Ly, 1e-4f));

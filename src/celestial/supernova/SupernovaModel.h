@@ -16,11 +16,11 @@ struct Effects {
 
 /// The cold sums all three closeness tiers; the rest is the nearest tier's alone, so the tiers do not join at 8 and
 /// 30 ly.
-Effects ComputeEffects(float distanceLy);
+Effects ComputeSupernovaEffects(float distanceLy);
 
 /// The nebula's radius: `at1Ly` at `minLy` to `at300Ly` at `maxLy`, evenly on a logarithmic scale when `logBlend`
 /// is 1, on a linear one when it is 0.
-float TargetRadius(float ly, float minLy, float maxLy, float at1Ly, float at300Ly, float logBlend);
+float ComputeTargetRadius(float ly, float minLy, float maxLy, float at1Ly, float at300Ly, float logBlend);
 
 /// A distance clamped to the range and, when `whole`, rounded with halves to even.
 float ClampDistance(float ly, float minLy, float maxLy, bool whole);
