@@ -88,7 +88,7 @@ void MoonOrbit::ReleaseRing(const std::vector<Node*>& pieces, Vector3 center) {
         const float speed = moon::RingAngularSpeed(baseFragmentOrbitSpeedDegPerSec, releaseOrbitalDistance, radius);
         _releasedFragments.push_back({piece, FragmentMovementType::Orbital, speed, 0, falls[i]});
     }
-    LOG_INFO("[MoonOrbit] Released {} fragments into stretching RING orbit (Mode B). fallToPlanet={}",
+    LOG_INFO("[MoonOrbit] Released {0} fragments into stretching RING orbit (Mode B). fallToPlanet={1}",
              _releasedFragments.size(), fallers);
 }
 
@@ -100,7 +100,7 @@ void MoonOrbit::ReleaseLinear(const std::vector<Node*>& pieces, Vector3 moon) {
         _releasedFragments.push_back({piece, FragmentMovementType::Linear, 0,
                                       moon::LinearSpreadSpeed(diveSpeed, linearSpreadFactor, ahead), false});
     }
-    LOG_INFO("[MoonOrbit] Released {} fragments into LINEAR breakup (Mode A - Natural Spread).",
+    LOG_INFO("[MoonOrbit] Released {0} fragments into LINEAR breakup (Mode A - Natural Spread).",
              _releasedFragments.size());
 }
 
@@ -141,28 +141,28 @@ void MoonOrbit::TriggerStraightDiveImpactEvent() {
 }
 
 void MoonOrbit::SpawnFragmentMeteors(int randomCount, bool useOrbitalStyle) {
-    LOG_INFO("[MoonOrbit] SpawnFragmentMeteors CALLED. randomCount={}, useOrbitalStyle={}", randomCount,
+    LOG_INFO("[MoonOrbit] SpawnFragmentMeteors CALLED. randomCount={0}, useOrbitalStyle={1}", randomCount,
              useOrbitalStyle);
     Node* planet = FragmentPlanet();
-    LOG_INFO("[MoonOrbit] planetTr={}, earthCenter={}", NameOf(planet), NameOf(earthCenter.Get()));
+    LOG_INFO("[MoonOrbit] planetTr={0}, earthCenter={1}", NameOf(planet), NameOf(earthCenter.Get()));
     if (!planet) {
         Log::Warning("[MoonOrbit] 조각이 떨어질 행성이 없습니다.");
         return;
     }
     if (!impactFXSpawner) {
         impactFXSpawner = World::Find<ImpactFXSpawner>();
-        LOG_INFO("[MoonOrbit] impactFXSpawner auto-found in SpawnFragmentMeteors = {}",
+        LOG_INFO("[MoonOrbit] impactFXSpawner auto-found in SpawnFragmentMeteors = {0}",
                  impactFXSpawner ? std::string_view(impactFXSpawner->node().name) : "null");
         if (!impactFXSpawner) Log::Warning("[MoonOrbit] ImpactFXSpawner 가 없어 충돌 효과가 나오지 않습니다.");
     }
 
     std::vector<Ref<Node>> candidates;
     if (fragmentsRoot) {
-        LOG_INFO("[MoonOrbit] fragmentsRoot='{}', childCount={}", fragmentsRoot->name, fragmentsRoot->ChildCount());
+        LOG_INFO("[MoonOrbit] fragmentsRoot='{0}', childCount={1}", fragmentsRoot->name, fragmentsRoot->ChildCount());
         for (Node* piece : fragmentsRoot->Children()) candidates.emplace_back(piece);
     }
     if (!_releasedFragments.empty()) {
-        LOG_INFO("[MoonOrbit] _releasedFragments.Count = {}, merging into meteor targets.", _releasedFragments.size());
+        LOG_INFO("[MoonOrbit] _releasedFragments.Count = {0}, merging into meteor targets.", _releasedFragments.size());
         for (const FragmentData& fragment : _releasedFragments) candidates.push_back(fragment.transform);
     }
     _releasedFragments.clear();
@@ -174,29 +174,30 @@ void MoonOrbit::SpawnFragmentMeteors(int randomCount, bool useOrbitalStyle) {
 
     int count = static_cast<int>(candidates.size());
     if (randomCount > 0 && randomCount < count) {
-        LOG_INFO("[MoonOrbit] Shuffling for random pick. randomCount={}", randomCount);
+        LOG_INFO("[MoonOrbit] Shuffling for random pick. randomCount={0}", randomCount);
         for (int i = 0; i < count; ++i)
             std::swap(candidates[static_cast<std::size_t>(i)],
                       candidates[static_cast<std::size_t>(Device::Get().random.RangeInt(i, count))]);
         count = randomCount;
     }
-    LOG_INFO("[MoonOrbit] Will convert {}/{} fragments to meteors.", count, candidates.size());
+    LOG_INFO("[MoonOrbit] Will convert {0}/{1} fragments to meteors.", count, candidates.size());
     for (int i = 0; i < count; ++i) {
         Node* piece = candidates[static_cast<std::size_t>(i)].Get();
         if (!piece) continue;
-        LOG_INFO("[MoonOrbit]  -> CreateMeteorFromFragment target[{}] = {}", i, piece->name);
+        LOG_INFO("[MoonOrbit]  -> CreateMeteorFromFragment target[{0}] = {1}", i, piece->name);
         CreateMeteorFromFragment(piece, planet, useOrbitalStyle);
     }
-    LOG_INFO("[MoonOrbit] SpawnFragmentMeteors DONE. converted={}, mode={}", count, StyleName(useOrbitalStyle));
+    LOG_INFO("[MoonOrbit] SpawnFragmentMeteors DONE. converted={0}, mode={1}", count, StyleName(useOrbitalStyle));
 }
 
 void MoonOrbit::CreateMeteorFromFragment(Node* piece, Node* planet, bool useOrbitalStyle) {
     if (!piece || !planet) {
-        LOG_INFO("[MoonOrbit] CreateMeteorFromFragment called with null. piece={}, planetTr={}", NameOf(piece),
+        LOG_INFO("[MoonOrbit] CreateMeteorFromFragment called with null. piece={0}, planetTr={1}", NameOf(piece),
                  NameOf(planet));
         return;
     }
-    LOG_INFO("[MoonOrbit] CreateMeteorFromFragment START for '{}', style={}", piece->name, StyleName(useOrbitalStyle));
+    LOG_INFO("[MoonOrbit] CreateMeteorFromFragment START for '{0}', style={1}", piece->name,
+             StyleName(useOrbitalStyle));
     piece->SetParent(nullptr, KeepPose::World);
 
     const Vector3 toPlanet = planet->Position() - piece->Position();
@@ -206,23 +207,23 @@ void MoonOrbit::CreateMeteorFromFragment(Node* piece, Node* planet, bool useOrbi
     const Vector3 velocity = useOrbitalStyle
                                  ? tangent * orbitalFragmentTangentialSpeed + inward * orbitalFragmentInwardSpeed
                                  : inward * straightDiveFragmentSpeed;
-    LOG_INFO("[MoonOrbit]   initialVelocity.magnitude={:.1f}", velocity.Length());
+    LOG_INFO("[MoonOrbit]   initialVelocity.magnitude={0:.1f}", velocity.Length());
 
     const auto present = [piece] {
         return std::tuple(piece->Get<SphereCollider>() != nullptr, piece->Get<RigidBody>() != nullptr,
                           piece->Get<MeteorGravityBody>() != nullptr);
     };
-    LOG_INFO("[MoonOrbit]   BEFORE AddComponent: col={}, rb={}, mgb={}", std::get<0>(present()), std::get<1>(present()),
-             std::get<2>(present()));
+    LOG_INFO("[MoonOrbit]   BEFORE AddComponent: col={0}, rb={1}, mgb={2}", std::get<0>(present()),
+             std::get<1>(present()), std::get<2>(present()));
     MakeNoticeable(*piece);
     auto& meteor = piece->GetOrAdd<MeteorGravityBody>();
     meteor.impactFXSpawner = impactFXSpawner;
     meteor.meteorRadiusKm = fragmentMeteorRadiusKm;
     meteor.surfaceRadiusUnits = planetRadiusUnits;
     meteor.Init(planet, velocity, planetRadiusUnits);
-    LOG_INFO("[MoonOrbit]   AFTER AddComponent: col={}, rb={}, mgb={}", std::get<0>(present()), std::get<1>(present()),
-             std::get<2>(present()));
-    LOG_INFO("[MoonOrbit] Fragment '{}' 운석으로 바뀌어 행성으로 떨어집니다.", piece->name);
+    LOG_INFO("[MoonOrbit]   AFTER AddComponent: col={0}, rb={1}, mgb={2}", std::get<0>(present()),
+             std::get<1>(present()), std::get<2>(present()));
+    LOG_INFO("[MoonOrbit] Fragment '{0}' 운석으로 바뀌어 행성으로 떨어집니다.", piece->name);
 }
 
 } // namespace pelmora
