@@ -9,6 +9,7 @@
 #include "app/scene/SettingsScene.h"
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
+#include "app/scene/celestial/MoonScene.h"
 #include "app/scene/celestial/SupernovaScene.h"
 #include "app/scene/celestial/WaterPlanetScene.h"
 #include "app/scene/impacts/ImpactsScene.h"
@@ -41,6 +42,7 @@ void BuildMainScene() {
     BuildImpacts(scene);
 
     // What comes from space.
+    BuildMoon(scene);
     BuildSupernova(scene);
     BuildWaterPlanet(scene);
 

@@ -45,6 +45,12 @@ TEST(Format, FillsPlaceholdersByPlaceAndByNameAndLeavesTheRest) {
     EXPECT_EQ(FormatNamed("{dead:N0} in {city}, {0}", {{"dead", 1200}, {"city", "{dead}"}}), "1,200 in {dead}, 1200");
 }
 
+TEST(Format, AFlagPicksOneOfTwoTexts) {
+    EXPECT_EQ(FormatNamed("{ring:A ring forms.|No ring.} {ring}", {{"ring", true}}), "A ring forms. True");
+    EXPECT_EQ(FormatNamed("{ring:A ring forms.|No ring.}", {{"ring", false}}), "No ring.");
+    EXPECT_EQ(Format("{0:a|b}", "text"), "text") << "only a flag chooses";
+}
+
 using LocalizationTest = WorldTest;
 
 TEST_F(LocalizationTest, AChangeOfLanguageIsToldOnceAndAMissingEntryIsAnError) {

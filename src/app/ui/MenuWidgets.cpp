@@ -96,6 +96,12 @@ Button& AddAttackButton(Node& page, std::string name, std::string key, int cost)
     return button;
 }
 
+Node& AddButtonRow(Node& page, std::string name) {
+    Node& row = AddRow(page, std::move(name), 88);
+    SortIn(row, 88);
+    return row;
+}
+
 void AddFolding(Button& row, Node* multipliers, Node* settings, Node* attack) {
     SubMenuController::SubMenuItem item;
     item.name = row.node().name;

@@ -64,6 +64,9 @@ std::string RangeText(ValueRange range, std::string_view prefix = "");
 /// The button that starts a disaster.
 Button& AddAttackButton(Node& page, std::string name, std::string key, int cost);
 
+/// A row of that name whose buttons share its width, such as "6.MoonAttackBtn".
+Node& AddButtonRow(Node& page, std::string name);
+
 /// Lets the row open and close the nodes below it, one entry at a time. Any of the three may be null.
 void AddFolding(Button& row, Node* multipliers, Node* settings, Node* attack);
 

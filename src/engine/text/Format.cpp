@@ -156,7 +156,10 @@ const FormatArgument* FindArgument(std::string_view name, const FormatArguments&
 std::string FormatNumber(const FormatValue& number, std::string_view pattern) {
     const auto print = [pattern]<class Value>(const Value& value) -> std::string {
         if constexpr (std::same_as<Value, std::string>) {
-            return value;
+            // A flag picks one of two texts: "{flag:shown when true|shown when false}".
+            const std::size_t bar = pattern.find('|');
+            if (bar == pattern.npos || (value != "True" && value != "False")) return value;
+            return std::string(value == "True" ? pattern.substr(0, bar) : pattern.substr(bar + 1));
         } else {
             if (std::isnan(value)) return "NaN";
             if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

@@ -33,7 +33,8 @@ using FormatArguments = std::vector<FormatArgument>;
 /// One number by a pattern such as "N0", "D4", "F2", "P1", "0.##", "#,0.0" or "0.00E+0", alike in every language.
 std::string FormatNumber(const FormatValue& number, std::string_view pattern);
 
-/// Fills "{0}", "{1:N0}" and "{name:0.#}". A placeholder without an argument stays as it stands.
+/// Fills "{0}", "{1:N0}" and "{name:0.#}", and picks by a flag in "{name:if true|if false}". A placeholder without an
+/// argument stays as it stands.
 std::string FormatNamed(std::string_view pattern, const FormatArguments& arguments);
 
 template <class... Values>

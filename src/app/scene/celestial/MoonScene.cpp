@@ -1,0 +1,123 @@
+#include "app/scene/celestial/MoonScene.h"
+
+#include "app/ui/MenuWidgets.h"
+#include "app/ui/Popups.h"
+#include "app/ui/ReportWidgets.h"
+#include "celestial/Shards.h"
+#include "celestial/moon/MoonOrbit.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "impacts/pipeline/ImpactFXSpawner.h"
+#include "shell/camera/EarthOrCameraRotate.h"
+#include "shell/camera/FramingSwitcher.h"
+#include "shell/menu/SlideLerp.h"
+
+namespace pelmora {
+namespace {
+
+using namespace widgets;
+
+constexpr int pieceCount = 100;
+constexpr float moonRadius = 1737.4f / 6.371f; ///< In world units.
+
+/// The pieces stand at their places in the whole globe, so the Moon looks whole until they part.
+void AddPieces(Node& fragments) {
+    const MaterialPtr material = Material::Opaque("moon_shard");
+    material->Set("_MainTex", Texture::Load("moon"));
+    int number = 0;
+    for (const Shard& shard : SphereShards(pieceCount)) {
+        auto mesh = std::make_shared<Mesh>(*shard.mesh);
+        for (Vector3& point : mesh->positions) point *= moonRadius;
+        mesh->RecalculateBounds();
+
+        Node& piece = fragments.CreateChild(Format("MoonShard {0:D3}", number++));
+        piece.tag = "Moon";
+        piece.SetLocalPosition(shard.pivot * moonRadius);
+        AddMesh(piece, mesh, material);
+        // A little inside the piece, so that a piece touches the Earth when it is seen to.
+        piece.Add<SphereCollider>().radius = 0.7f * shard.radius * moonRadius;
+        piece.Add<RigidBody>().isKinematic = true;
+    }
+}
+
+MoonOrbit& AddMoon(const MainScene& scene) {
+    Node& root = World::Create("Moon");
+    Node& moonObject = root.CreateChild("MoonObject");
+    moonObject.tag = "Moon";
+    // The near side, longitude 0 of the map, faces the Earth from the Moon's starting place on +Z.
+    moonObject.SetLocalRotation(Quaternion::FromTo(Vector3::right, -Vector3::forward));
+    Node& fragments = moonObject.CreateChild("Fragments");
+    AddPieces(fragments);
+
+    auto& moon = root.Add<MoonOrbit>();
+    moon.earthCenter = scene.earth;
+    moon.fragmentsRoot = fragments;
+    moon.cameraController = Built<EarthOrCameraRotate>();
+    moon.impactFXSpawner = Built<ImpactFXSpawner>();
+    moon.ShopPanel = scene.canvas->Find("ShopPanel");
+    moon.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
+    // Three times as fast as Kepler would have it about the Earth, so that the ring visibly draws out in a minute.
+    moon.baseFragmentOrbitSpeedDegPerSec = 45;
+    return moon;
+}
+
+/// From behind the Moon and a little aside, so that the Earth lies ahead and the stream of pieces reaches out to it.
+void WatchStraightDive(const MoonOrbit& moon, EarthOrCameraRotate& rig) {
+    if (!moon.isDiving || moon.useSpiralMode) return;
+    const Vector3 dive = moon.earthCenter->Position() - moon.node().Position();
+    rig.camYaw = std::atan2(dive.x, dive.z) * radToDeg + 35;
+    rig.camPitch = 18;
+}
+
+void AddMenuEntry(const MainScene& scene, MoonOrbit& moon) {
+    Node& page = MenuPage(scene, MenuTab::Disaster);
+    const MenuRow row = AddMenuRow(page, {"6.Moon", "brightness_2", "SETUP_MOON", ""});
+    row.value.color = theme::coin;
+    moon.coinText = row.value; // The balance that the dives draw on.
+
+    Node& attacks = AddButtonRow(page, "6.MoonAttackBtn");
+    auto& framing = Built<FramingSwitcher>();
+    auto& rig = Built<EarthOrCameraRotate>();
+    for (const auto& [name, key, dive] : {std::tuple("Straight", "MOON_STRAIGHT", &MoonOrbit::StartDiveStraight),
+                                          std::tuple("Spiral", "MOON_SPIRAL", &MoonOrbit::StartSpiralIn)}) {
+        Button& button = AddPaidButton(attacks, name, TopStrip(88), key, MoonOrbit::diveCost);
+        ShareWidth(button.node());
+        button.onClick.Bind(&moon, dive);
+        button.onClick.Bind(&framing, &FramingSwitcher::ToCenter);
+        if (dive == &MoonOrbit::StartDiveStraight)
+            button.onClick.Bind(&moon, [moon = Ref(&moon), rig = Ref(&rig)] {
+                if (moon && rig) WatchStraightDive(*moon, *rig);
+            });
+    }
+    AddFolding(row.button, nullptr, nullptr, &attacks);
+}
+
+void AddReport(const MainScene& scene, MoonOrbit& moon) {
+    Node& page = AddReportPage(scene, "MoonContent", "MOON_REPORT");
+    Label& text = AddReportText(page, "moonReport");
+    auto& localizer = text.node().Add<LocalizedText>();
+    localizer.key = "MOON_REPORT_TEXT";
+    moon.moonReportLocalizer = localizer;
+    Built<ImpactFXSpawner>().moonAttackPanel = page;
+}
+
+void AddRocheLabels(const MainScene& scene, MoonOrbit& moon) {
+    Label& title = AddHint(*scene.canvas, "RocheLimitText", theme::danger, 1);
+    title.node().Add<LocalizedText>().key = "ROCHE_LIMIT";
+    Label& detail = AddHint(*scene.canvas, "RocheText", theme::text, 2);
+    detail.node().Add<LocalizedText>().key = "ROCHE_LIMIT_NOTE";
+    moon.rocheLimitUI = title;
+    moon.rocheDetailUI = detail;
+}
+
+} // namespace
+
+void BuildMoon(MainScene& scene) {
+    MoonOrbit& moon = AddMoon(scene);
+    AddMenuEntry(scene, moon);
+    AddReport(scene, moon);
+    AddRocheLabels(scene, moon);
+}
+
+} // namespace pelmora

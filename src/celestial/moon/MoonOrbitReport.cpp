@@ -1,0 +1,49 @@
+// The Moon's report, filled with figures drawn when a dive starts. They are for show: what really falls is the pieces.
+#include "celestial/moon/MoonOrbit.h"
+#include "engine/scene/Log.h"
+#include "engine/storage/Device.h"
+
+namespace pelmora {
+namespace {
+
+void SetVariable(LocalizedText& text, std::string_view name, FormatValue value) {
+    const auto same = std::ranges::find(text.arguments, name, &FormatArgument::name);
+    if (same != text.arguments.end())
+        same->value = std::move(value);
+    else
+        text.arguments.push_back({std::string(name), std::move(value)});
+}
+
+} // namespace
+
+void MoonOrbit::FillReport(bool spiral) {
+    Random& random = Device::Get().random;
+    const int fragments = spiral ? random.RangeInt(8, 13) : random.RangeInt(250, 351);
+    const float largest = spiral ? random.Range(30, 80) : random.Range(80, 150);
+    const float crust = spiral ? random.Range(40, 80) : random.Range(80, 100);
+    const float tsunami = spiral ? random.Range(100, 300) : random.Range(250, 500);
+    const double energy = spiral ? random.Range(5e8f, 5e9f) : random.Range(5e9f, 5e10f);
+    const float shock = spiral ? random.Range(6000, 15000) : random.Range(12000, 20000);
+    moonText(spiral, fragments, largest, crust, tsunami, energy, shock);
+}
+
+void MoonOrbit::moonText(bool hasRing, int fragments, float largestFragmentKm, float crustDamagePercent, float tsunamiM,
+                         double energyMt, float shockwaveKm) {
+    LocalizedText* text = moonReportLocalizer.Get();
+    if (!text) {
+        Log::Warning("moonReportLocalizer is not assigned!");
+        return;
+    }
+    SetVariable(*text, "fragments", fragments);
+    SetVariable(*text, "largest", largestFragmentKm);
+    SetVariable(*text, "crust", crustDamagePercent);
+    SetVariable(*text, "tsunami", tsunamiM);
+    SetVariable(*text, "energy", energyMt);
+    SetVariable(*text, "shock", shockwaveKm);
+    SetVariable(*text, "dayChange", dayChangeSec);
+    SetVariable(*text, "oceanEvap", oceanEvapPercent);
+    SetVariable(*text, "hasRing", hasRing);
+    text->Refresh();
+}
+
+} // namespace pelmora
