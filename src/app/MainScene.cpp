@@ -9,6 +9,7 @@
 #include "app/scene/SettingsScene.h"
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
+#include "app/scene/celestial/BlackHoleScene.h"
 #include "app/scene/impacts/ImpactsScene.h"
 #include "app/scene/mars/MarsScene.h"
 #include "app/scene/rewards/RewardsScene.h"
@@ -39,6 +40,7 @@ void BuildMainScene() {
     BuildImpacts(scene);
 
     // What comes from space.
+    BuildBlackHole(scene);
 
     // The weather, and Mars.
     BuildMars(scene);
