@@ -21,12 +21,13 @@ void MoonSpaghettifier::LateUpdate() {
     if (!blackHole || !deformed || spaghettificationStrength <= 0.01f) return;
     const Vector3 hole = node().PointToLocal(blackHole->Position());
     const float t = Clamp01(spaghettificationStrength / 100);
-    const Accretion settings{spaghettificationStrength, eventHorizonRadius, pullForceScale, swirlStrength,
-                             dissolveStartMultiplier,   dissolveSnap};
+    const AccretionStepper accrete(hole, Vector3::up,
+                                   {spaghettificationStrength, eventHorizonRadius, pullForceScale, swirlStrength,
+                                    dissolveStartMultiplier, dissolveSnap});
     for (std::size_t i = 0; i < source->positions.size(); ++i) {
         const Vector3 rest = source->positions[i];
         Vector3 pulled = rest;
-        const AccretionResult step = AccretionStep(pulled, hole, Vector3::up, settings);
+        const AccretionResult step = accrete(pulled);
         deformed->positions[i] = rest + (pulled - rest) * t;
         const float glow = AccretionGlow(t, step, glowStrength, glowFadeByDissolve);
         deformed->colors[i] = {glow, glow, glow, 1};

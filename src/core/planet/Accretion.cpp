@@ -1,39 +1,48 @@
 #include "core/planet/Accretion.h"
 
-#include "engine/math/Quaternion.h"
-
 namespace pelmora {
 
 AccretionResult AccretionStep(Vector3& point, Vector3 blackHole, Vector3 diskAxis, const Accretion& settings) {
-    const float horizon = settings.eventHorizonRadius;
-    const Vector3 toHole = blackHole - point;
+    return AccretionStepper(blackHole, diskAxis, settings)(point);
+}
+
+AccretionStepper::AccretionStepper(Vector3 blackHole, Vector3 diskAxis, const Accretion& settings)
+    : hole(blackHole),
+      axis(diskAxis.SqrLength() < std::numeric_limits<float>::denorm_min() ? Vector3{} : diskAxis / diskAxis.Length()),
+      horizon(settings.eventHorizonRadius), perDissolveSpan(0), perNearField(horizon != 0 ? 1 / (8 * horizon) : 0),
+      pullScale(settings.strength * settings.pullForceScale), swirlDegrees(12 * settings.swirlStrength),
+      snap(settings.dissolveSnap) {
+    const float span = horizon * std::max(settings.dissolveStartMultiplier, 1.01f) - horizon;
+    perDissolveSpan = span != 0 ? 1 / span : 0;
+}
+
+AccretionResult AccretionStepper::operator()(Vector3& point) const {
+    const Vector3 toHole = hole - point;
     const float d = toHole.Length();
-    const float dissolveStart = horizon * std::max(settings.dissolveStartMultiplier, 1.01f);
-    const float outside = InverseLerp(horizon, dissolveStart, d);
-    AccretionResult result{0, (1 - outside) * (1 - outside)};
     if (d < horizon) {
-        point = blackHole;
+        point = hole;
         return {1, 1};
     }
+    const float outside = Clamp01((d - horizon) * perDissolveSpan); // Without a span, all dissolves.
+    const float dissolve = (1 - outside) * (1 - outside);
+    AccretionResult result{0, dissolve};
 
-    const float near = Clamp01(1 - d / (8 * horizon));
-    const float nearField = near * near * std::sqrt(near); // near^2.5
-    const float pull =
-        settings.strength * settings.pullForceScale / (d * d + 0.8f) * (1 + 12 * nearField) * (1 + 6 * result.dissolve);
+    const float near = Clamp01(1 - d * perNearField);
+    const float nearField = near > 0 ? near * near * std::sqrt(near) : 0; // near^2.5
+    const float pull = pullScale / (d * d + 0.8f) * (1 + 12 * nearField) * (1 + 6 * dissolve);
     result.force = Clamp01(80 * pull);
     const float step = std::min(pull, 0.85f * d);
     if (step <= 1e-4f) return result;
 
-    const Vector3 direction = d > directionEpsilon ? toHole / d : Vector3{};
-    const float degrees = 12 * settings.swirlStrength * (1 + 6 * nearField) * (1 + 1.5f * result.dissolve) / (d + 0.5f);
-    point += Quaternion::AngleAxis(degrees, diskAxis) * (direction * step);
-    if (result.dissolve > 0.1f) point += (blackHole - point) * Clamp01(result.dissolve * settings.dissolveSnap);
+    // The pull, turned about the axis (Rodrigues' formula).
+    const Vector3 v = d > directionEpsilon ? toHole * (step / d) : Vector3{};
+    const float radians = swirlDegrees * (1 + 6 * nearField) * (1 + 1.5f * dissolve) / (d + 0.5f) * degToRad;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    point += v * cosine + Cross(axis, v) * sine + axis * (Dot(axis, v) * (1 - cosine));
+    if (dissolve > 0.1f) point += (hole - point) * Clamp01(dissolve * snap);
 
-    const float axisLength = diskAxis.SqrLength();
-    const Vector3 offPlane = axisLength < std::numeric_limits<float>::denorm_min()
-                                 ? Vector3{}
-                                 : diskAxis * (Dot(diskAxis, point - blackHole) / axisLength);
-    point -= offPlane * Clamp01(step / (d + 0.01f)) * (0.6f * nearField + 0.4f + 0.6f * result.dissolve);
+    const Vector3 offPlane = axis * Dot(axis, point - hole);
+    point -= offPlane * Clamp01(step / (d + 0.01f)) * (0.6f * nearField + 0.4f + 0.6f * dissolve);
     return result;
 }
 

@@ -23,6 +23,17 @@ struct AccretionResult {
 /// the horizon put on the black hole itself. Steps accumulate when the caller keeps the moved point.
 AccretionResult AccretionStep(Vector3& point, Vector3 blackHole, Vector3 diskAxis, const Accretion& settings);
 
+/// The same step for many points toward one black hole, with what they share worked out once.
+class AccretionStepper {
+public:
+    AccretionStepper(Vector3 blackHole, Vector3 diskAxis, const Accretion& settings);
+    AccretionResult operator()(Vector3& point) const;
+
+private:
+    Vector3 hole, axis; ///< `axis` is of unit length, or zero.
+    float horizon, perDissolveSpan, perNearField, pullScale, swirlDegrees, snap;
+};
+
 /// The grey level of a point's glow, for a step applied with `weight`.
 inline float AccretionGlow(float weight, AccretionResult step, float glowStrength, float glowFadeByDissolve) {
     return Clamp01(weight * step.force * glowStrength * (1 - step.dissolve * glowFadeByDissolve));

@@ -83,12 +83,12 @@ void QorPlanet::PullTowardBlackHole() {
 
     Mesh& mesh = *generatedMesh;
     mesh.colors.resize(mesh.positions.size());
-    const Accretion settings = AccretionSettings();
+    const AccretionStepper accrete(localHole, Vector3::up, AccretionSettings());
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         AccretionResult step;
         if (crustWeight > leastWeight) {
             Vector3 pulled = mesh.positions[i];
-            step = AccretionStep(pulled, localHole, Vector3::up, settings);
+            step = accrete(pulled);
             mesh.positions[i] += (pulled - mesh.positions[i]) * crustWeight;
         }
         mesh.colors[i] = Grey(AccretionGlow(crustWeight, step, glowStrength, glowFadeByDissolve));
@@ -120,14 +120,14 @@ void QorPlanet::PullLava(Vector3 localHole, float weight) {
     Mesh& mesh = *lavaCopy;
     const Matrix4 toPlanet = node().WorldToLocal() * lava->node().LocalToWorld();
     const Matrix4 fromPlanet = toPlanet.Inverse();
-    const Accretion settings = AccretionSettings();
+    const AccretionStepper accrete(localHole, Vector3::up, AccretionSettings());
     mesh.colors.resize(mesh.positions.size());
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         AccretionResult step;
         if (weight > leastWeight) {
             const Vector3 local = toPlanet.MultiplyPoint(mesh.positions[i]);
             Vector3 pulled = local;
-            step = AccretionStep(pulled, localHole, Vector3::up, settings);
+            step = accrete(pulled);
             mesh.positions[i] = fromPlanet.MultiplyPoint(local + (pulled - local) * weight);
         }
         mesh.colors[i] = Grey(AccretionGlow(weight, step, glowStrength, glowFadeByDissolve));
