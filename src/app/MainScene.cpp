@@ -9,6 +9,7 @@
 #include "app/scene/SettingsScene.h"
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
+#include "app/scene/celestial/BlackHoleScene.h"
 #include "app/scene/celestial/MoonScene.h"
 #include "app/scene/celestial/SupernovaScene.h"
 #include "app/scene/celestial/WaterPlanetScene.h"
@@ -43,6 +44,7 @@ void BuildMainScene() {
 
     // What comes from space.
     BuildMoon(scene);
+    BuildBlackHole(scene);
     BuildSupernova(scene);
     BuildWaterPlanet(scene);
 

@@ -37,6 +37,7 @@ float QorPlanet::DistanceToSurface(Vector3 worldPoint) const {
 
 void QorPlanet::LateUpdate() {
     UpdateMeshIfNeeded();
+    if (generatedMesh && IsPulled()) PullTowardBlackHole();
     if (!generatedMesh || !material) return;
     const float glow = InverseLerp(30, 100, spaghettificationStrength);
     properties.Set("_WaterLevel", waterLevel);

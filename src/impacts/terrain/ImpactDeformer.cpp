@@ -156,7 +156,8 @@ std::vector<std::uint32_t> ImpactDeformer::ApplyPendingImpacts(Mesh& mesh) {
 
 Vector3 ImpactDeformer::Displaced(const Vertex& vertex) const {
     const float length = vertex.base.Length();
-    const float floor = (meteorFloor - length) / planet->radius;
+    // A black hole shrinks the radius to nothing.
+    const float floor = (meteorFloor - length) / std::max(planet->radius, 1e-6f);
     const float offset = (vertex.craterOffset == 0 ? 0 : std::max(vertex.craterOffset, floor)) + vertex.dentOffset;
     if (std::abs(offset) <= 1e-6f) return vertex.base;
     return vertex.base.Normalized() * (length + planet->radius * Clamp(offset, -maxOffset, maxOffset));

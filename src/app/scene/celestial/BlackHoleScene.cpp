@@ -1,0 +1,167 @@
+#include "app/scene/celestial/BlackHoleScene.h"
+
+#include "app/ui/MenuWidgets.h"
+#include "app/ui/Popups.h"
+#include "celestial/blackhole/BlackHolePlacementFlow.h"
+#include "celestial/blackhole/BlackHolePlacementUI.h"
+#include "celestial/blackhole/BlackHolePlanetVfxBinder.h"
+#include "celestial/blackhole/GravitySystem.h"
+#include "celestial/blackhole/MoonSpaghettifier.h"
+#include "core/planet/QorPlanet.h"
+#include "core/population/PopulationSimulatorConfigDriven.h"
+#include "engine/render/Shapes.h"
+#include "engine/space/SolarProminence.h"
+#include "shell/camera/FramingSwitcher.h"
+#include "shell/menu/SlideLerp.h"
+
+namespace pelmora {
+namespace {
+
+using namespace widgets;
+
+// World units, with the Earth's radius 1000. The planet swallows what comes within half its radius of the centre.
+constexpr float shadowRadius = 300;
+constexpr float haloShadowShare = 0.28f;
+
+/// Finds the Moon once the whole scene stands, wherever in it the Moon was made, and lends it to the placement.
+class BlackHoleMoonLink : public Component {
+public:
+    Ref<BlackHolePlacementFlow> flow;
+
+private:
+    void Start() override {
+        Node* moon = World::FindNode("MoonObject", Inactive::Include);
+        if (const std::vector<Node*> tagged = World::FindTagged("Moon"); !moon && !tagged.empty()) moon = tagged[0];
+        if (!moon || !flow) return;
+        flow->moonOrbit = moon;
+        if (auto* renderer = moon->GetInChildren<MeshRenderer>(Inactive::Include))
+            flow->moonSpaghettifier = renderer->node().GetOrAdd<MoonSpaghettifier>();
+    }
+};
+
+void AddHalo(Node& parent, float shadow) {
+    const MaterialPtr halo = Material::Transparent("black_hole_halo", Blend::Additive);
+    halo->Set("_ShadowShare", haloShadowShare);
+    Node& node = parent.CreateChild("Halo");
+    node.SetLocalScale(Vector3::one * (shadow / haloShadowShare));
+    AddMesh(node, shapes::Quad(), halo);
+}
+
+MeshRenderer& AddShadow(Node& parent, float shadow) {
+    Node& node = parent.CreateChild("Shadow");
+    node.SetLocalScale(Vector3::one * shadow);
+    return AddMesh(node, shapes::Sphere(48, 24), Material::Opaque("black_hole_shadow"));
+}
+
+/// A shadow in a ring of light, a disk of hot gas round it, and loops of gas that rise from the disk.
+Template BlackHole() {
+    const MaterialPtr disk = Material::Transparent("accretion_disk", Blend::Additive);
+    const MeshPtr diskMesh = shapes::Ring(1.5f * shadowRadius, 5.5f * shadowRadius, 160);
+    return {"BlackHole", [=](Node& node) {
+                AddShadow(node, shadowRadius);
+                AddHalo(node, shadowRadius);
+                AddMesh(node.CreateChild("Disk"), diskMesh, disk);
+                Node& loops = node.CreateChild("Prominence");
+                loops.SetLocalScale(Vector3::one * (3.2f * shadowRadius));
+                loops.Add<SolarProminence>().brightness = 1.5f;
+                // Heavy enough to draw the Moon's pieces in from the Moon's orbit within seconds.
+                node.Add<GravityBody>().mass = 2e12f;
+            }};
+}
+
+/// Where the black hole would go: its shadow and ring, small.
+Template Preview() {
+    return {"BlackHolePreview", [](Node& node) {
+                AddShadow(node, 0.4f * shadowRadius);
+                AddHalo(node, 0.4f * shadowRadius);
+            }};
+}
+
+void AddGravitySystem() {
+    auto& system = World::Create("GravitySystem").Add<GravitySystem>();
+    system.softeningLength = 200; // The pieces sweep past the black hole instead of leaving at once.
+    system.consumeRadiusMassFactor = 0.04f; // 510 units for the template's mass: about its disk's inner edge.
+}
+
+/// The node that the planet carries into the black hole, and the fades of what surrounds the Earth.
+BlackHolePlanetVfxBinder& PrepareEarth(MainScene& scene, QorPlanet& planet) {
+    planet.planetRoot = scene.earth;
+    planet.blackHoleMarker = scene.surface->CreateChild("BlackHoleMarker");
+    auto& binder = scene.earth->Add<BlackHolePlanetVfxBinder>();
+    binder.fadeEndStrength = 25; // Some seven seconds, so that the air and the clouds are seen to go.
+    // A strong swirl turns the pull near the horizon past a right angle and flings the crust away instead of
+    // winding it into the disk.
+    binder.swirlMin = 2;
+    binder.swirlMax = 5;
+    return binder;
+}
+
+BlackHolePlacementFlow& AddFlow(MainScene& scene, QorPlanet& planet) {
+    Node& canvas = *scene.canvas;
+    Node& panel = AddRect(canvas, "BlackholePanel");
+    const ConfirmPopup confirm = AddConfirmPopup(panel, "Confirm", "BH_CONFIRM_TITLE", BlackHolePlacementFlow::cost);
+    confirm.description.node().Add<LocalizedText>().key = "BH_QUESTION";
+    auto& distance = confirm.headline.node().Add<LocalizedText>();
+    distance.key = "BH_DISTANCE";
+    Label& hint = AddHint(panel, "ChooseText");
+    hint.node().Add<LocalizedText>().key = "BH_CHOOSE";
+    panel.SetActive(false);
+
+    auto& flow = World::Create("BlackHolePlacement").Add<BlackHolePlacementFlow>();
+    flow.confirmDistanceText = distance;
+    flow.populationSimulator = Built<PopulationSimulatorConfigDriven>();
+    flow.vfxBinder = PrepareEarth(scene, planet);
+    flow.cam = scene.camera->Get<Camera>();
+    flow.earth = scene.earth;
+    flow.planet = planet;
+    flow.blackHolePrefab = BlackHole();
+    flow.previewPrefab = Preview();
+    flow.chooseTextRoot = hint.node();
+    flow.confirmPopupRoot = confirm.node;
+    flow.ShopPanel = canvas.Find("ShopPanel");
+    flow.BlackholePanel = panel;
+    flow.node().Add<BlackHoleMoonLink>().flow = flow;
+
+    confirm.yes.onClick.Bind(&flow, &BlackHolePlacementFlow::OnConfirmYes);
+    confirm.no.onClick.Bind(&flow, &BlackHolePlacementFlow::OnConfirmNo);
+    // Once placed, the menu makes way for the view.
+    confirm.yes.onClick.Bind(&flow, [&flow, &canvas] {
+        if (flow.CurrentState() != BlackHolePlacementFlow::State::Idle) return;
+        Built<FramingSwitcher>().ToCenter();
+        if (auto* menu = canvas.Find<SlideLerp>("Menu")) menu->Close();
+    });
+    return flow;
+}
+
+void AddSpaceEntry(MainScene& scene, QorPlanet& planet, BlackHolePlacementFlow& flow) {
+    Node& page = MenuPage(scene, MenuTab::Space);
+    auto& mass = flow.node().Add<BlackHolePlacementUI>();
+    const ValueEntry entry =
+        AddValueEntry(page, {"1.BlackHole", "blur_circular", "SPACE_BLACKHOLE", "Msun"}, "BH_MASS_NOTE", mass.buttons);
+    Button& launch = AddAttackButton(page, "1.BlackHoleAttackBtn", "BH_GO", BlackHolePlacementFlow::cost);
+    AddFolding(entry.row.button, &entry.multipliers, &entry.settings.node, &launch.node());
+
+    mass.planet = planet;
+    mass.massSlider = entry.settings.slider;
+    mass.massValueText = entry.row.value;
+    mass.useLogSlider = true; // From 1 to 100 solar masses, each tenfold as far along as the last.
+    // The planet starts to come apart within seconds at one solar mass, and at a hundred it is gone in a few.
+    mass.pullForceCoeffPerSolarMass = 2.5e-4f;
+    entry.settings.figure.SetText(RangeText({mass.minSolarMass, mass.maxSolarMass}, "") + " Msun");
+
+    launch.onClick.Bind(&flow, [&flow] {
+        SetActive(flow.BlackholePanel, true);
+        flow.StartChoosing();
+    });
+}
+
+} // namespace
+
+void BuildBlackHole(MainScene& scene) {
+    AddGravitySystem();
+    auto& planet = Built<QorPlanet>();
+    BlackHolePlacementFlow& flow = AddFlow(scene, planet);
+    AddSpaceEntry(scene, planet, flow);
+}
+
+} // namespace pelmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace pelmora {
+
+class AtmosphereShell;
+class CloudSphere;
+class PlanetSpinBySimDay;
+class QorPlanet;
+class SolarProminence;
+
+/// Sits on the Earth and fades what surrounds the planet while a black hole takes it: the spin stops, the air and the
+/// clouds fade and shrink and their objects hide, the swirl eases with the distance, and the black hole's prominence
+/// flares as the planet's marker nears it.
+class BlackHolePlanetVfxBinder : public Component {
+public:
+    Ref<QorPlanet> planet; ///< Found on this node or below it while unset; so are the next three.
+    Ref<PlanetSpinBySimDay> spinBySimDay;
+    Ref<AtmosphereShell> atmosphere;
+    Ref<CloudSphere> cloudSphere;
+    Ref<SolarProminence> prominence; ///< The placement gives it the black hole's.
+    Ref<Node> lightning; ///< Hidden when the spin stops.
+
+    float fadeStartStrength = 0; ///< Of the planet's spaghettification, where the fades begin.
+    float fadeEndStrength = 5;
+    float followSpeed = 6; ///< Per second, of the eased values.
+    float nearDist = 1000, farDist = 30000; ///< World units.
+    float swirlMin = 5.5f, swirlMax = 15; ///< At `nearDist` and at `farDist`.
+    Ref<Node> Aurora, Atmo, Cloud, Lightning; ///< Hidden while a black hole is active.
+
+    bool blackHoleConfirmed = false;
+    bool cached = false;
+
+    void NotifyBlackHoleConfirmed() { blackHoleConfirmed = true; }
+    /// Writes the saved values back; the hidden objects stay hidden.
+    void NotifyBlackHoleCanceledOrReset();
+    /// A prominence that the set-up did not see keeps its own brightness as the calm one.
+    void SetProminence(SolarProminence* value);
+
+private:
+    struct Saved {
+        float spin = 0, atmosphereBrightness = 0, atmosphereRadius = 0, cloudRadius = 0;
+        float prominenceBrightness = 0, prominenceNow = 0, swirl = 0;
+        bool swirlCached = false, prominenceCached = false;
+    };
+
+    void Awake() override { SetUp(); }
+    void OnEnable() override { SetUp(); }
+    void LateUpdate() override;
+    void SetUp();
+    void EaseSwirl(float eased);
+    void FlareProminence(float eased);
+
+    Saved saved;
+};
+
+} // namespace pelmora
