@@ -43,8 +43,8 @@ void BuildMainScene() {
     BuildImpacts(scene);
 
     // What comes from space.
+    BuildBlackHole(scene); // Its gravity system must wake before the Moon's pieces join it.
     BuildMoon(scene);
-    BuildBlackHole(scene);
     BuildSupernova(scene);
     BuildWaterPlanet(scene);
 

@@ -6,9 +6,10 @@
 #include "celestial/blackhole/BlackHolePlacementUI.h"
 #include "celestial/blackhole/BlackHolePlanetVfxBinder.h"
 #include "celestial/blackhole/GravitySystem.h"
-#include "celestial/blackhole/MoonSpaghettifier.h"
+#include "celestial/moon/MoonOrbit.h"
 #include "core/planet/QorPlanet.h"
 #include "core/population/PopulationSimulatorConfigDriven.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/space/SolarProminence.h"
 #include "shell/camera/FramingSwitcher.h"
@@ -23,7 +24,9 @@ using namespace widgets;
 constexpr float shadowRadius = 300;
 constexpr float haloShadowShare = 0.28f;
 
-/// Finds the Moon once the whole scene stands, wherever in it the Moon was made, and lends it to the placement.
+/// Finds the Moon once the whole scene stands, wherever in it the Moon was made, and lends it to the placement. The
+/// Moon is made of pieces, so it needs no mesh of its own stretched: the gravity system pulls the pieces apart and
+/// into the disk, while the Moon's orbit carries what is left of it in.
 class BlackHoleMoonLink : public Component {
 public:
     Ref<BlackHolePlacementFlow> flow;
@@ -31,11 +34,11 @@ public:
 private:
     void Start() override {
         Node* moon = World::FindNode("MoonObject", Inactive::Include);
-        if (const std::vector<Node*> tagged = World::FindTagged("Moon"); !moon && !tagged.empty()) moon = tagged[0];
-        if (!moon || !flow) return;
-        flow->moonOrbit = moon;
-        if (auto* renderer = moon->GetInChildren<MeshRenderer>(Inactive::Include))
-            flow->moonSpaghettifier = renderer->node().GetOrAdd<MoonSpaghettifier>();
+        if (!flow || !moon || !moon->Parent() || !moon->Parent()->Get<MoonOrbit>()) return;
+        flow->moonOrbit = moon->Parent();
+        flow->startMoonDive = [](Node& orbitNode, Node& blackHole) {
+            if (auto* orbit = orbitNode.Get<MoonOrbit>()) orbit->StartDiveToBlackHole(&blackHole);
+        };
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/ui/Popups.h"
 #include "app/ui/ReportWidgets.h"
 #include "celestial/Shards.h"
+#include "celestial/blackhole/GravityBody.h"
 #include "celestial/moon/MoonOrbit.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -38,6 +39,10 @@ void AddPieces(Node& fragments) {
         // A little inside the piece, so that a piece touches the Earth when it is seen to.
         piece.Add<SphereCollider>().radius = 0.7f * shard.radius * moonRadius;
         piece.Add<RigidBody>().isKinematic = true;
+        // Still until a black hole frees it, and then drawn in and swallowed piece by piece.
+        auto& body = piece.Add<GravityBody>();
+        body.bodyType = GravityBody::BodyType::MoonFragment;
+        body.canMove = false;
     }
 }
 
@@ -59,6 +64,8 @@ MoonOrbit& AddMoon(const MainScene& scene) {
     moon.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
     // Three times as fast as Kepler would have it about the Earth, so that the ring visibly draws out in a minute.
     moon.baseFragmentOrbitSpeedDegPerSec = 45;
+    // Slow enough that the Moon is seen to come apart on its way in, rather than vanish into the disk at once.
+    moon.blackHoleDiveSpeed = 400;
     return moon;
 }
 
