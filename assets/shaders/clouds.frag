@@ -2,6 +2,7 @@
 #pragma default _QOR_DetailTiling 1
 #include "lib/air.glsl"
 #include "lib/noise.glsl"
+#include "lib/cyclone.glsl"
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
@@ -33,6 +34,7 @@ void main() {
     float towardsSun = texture(_MainTex, uv + 0.003 * sunward, -0.4).r;
     float slope = cover - towardsSun;
     cover += (detail.a + 0.7 * detail.b + 0.4 * detail.g) * 1.05 * cover * (1.06 - cover);
+    cover = WithCyclones(direction, cover);
 
     // A slanting view passes through more cloud, until the layer melts into the haze of the limb.
     float facing = saturate(dot(up, normalize(u_CameraPosition - v_WorldPosition)));

@@ -17,6 +17,7 @@
 #include "app/scene/mars/MarsScene.h"
 #include "app/scene/rewards/RewardsScene.h"
 #include "app/scene/tutorial/TutorialScene.h"
+#include "app/scene/weather/WeatherScene.h"
 
 namespace pelmora {
 
@@ -49,6 +50,7 @@ void BuildMainScene() {
     BuildWaterPlanet(scene);
 
     // The weather, and Mars.
+    BuildWeather(scene);
     BuildMars(scene);
 
     // What lies over everything else, and what must start last.

@@ -12,6 +12,7 @@
 #include "shell/hud/UIManager.h"
 #include "shell/menu/TopBarMenuController.h"
 #include "wallet/ads/Kestrune_Consent_Controller.h"
+#include "weather/cyclone/CycloneDisasterController.h"
 
 namespace pelmora {
 namespace {
@@ -73,6 +74,7 @@ void BuildHud(MainScene& scene) {
     hud.coinText = canvas.Find<Label>("TopBar/coinText");
     // The top bar's drop-down, then the cyclone, then Mars.
     hud.OnInstall.Bind(&hud, [](Node& root) { TopBarMenuController::Install(&root); });
+    hud.OnInstall.Bind(&hud, [](Node& root) { CycloneDisasterController::Install(&root); });
     hud.OnInstall.Bind(&hud, [](Node& root) { MarsSimulationController::Install(&root); });
 }
 
