@@ -79,8 +79,8 @@ void CycloneCloudSystem::Update() {
 
     std::int64_t budget = std::numeric_limits<std::int64_t>::max();
     if (population)
-        budget = static_cast<std::int64_t>(
-            std::clamp(population->Population() - population->minPopulation, 0.0, 9.2e18));
+        budget =
+            static_cast<std::int64_t>(std::clamp(population->Population() - population->minPopulation, 0.0, 9.2e18));
     std::int64_t dead = 0, injured = 0;
 
     for (std::size_t i = storms.size(); i-- > 0;) {
@@ -114,8 +114,7 @@ void CycloneCloudSystem::Step(Storm& storm, std::int64_t& fatalBudget, std::int6
 
         CycloneDamageModel::Report& report = *storm.report;
         const std::int64_t deadBefore = report.Dead, injuredBefore = report.Injured;
-        damage->Sample(report, mid.latitude, mid.longitude, step, storm.LandFactor() * storm.AgeFactor(),
-                       fatalBudget);
+        damage->Sample(report, mid.latitude, mid.longitude, step, storm.LandFactor() * storm.AgeFactor(), fatalBudget);
         report.TrackKm += CycloneDamageModel::DistanceKm(before.latitude, before.longitude, storm.latLon.latitude,
                                                          storm.latLon.longitude);
         report.Latitude = storm.latLon.latitude;
@@ -149,8 +148,7 @@ void CycloneCloudSystem::Apply(Material& material) {
         const Vector3 world = planet->node().DirectionToWorld(CycloneTrack::Direction(drawn));
         const Vector3 local = cloudNode.DirectionToLocal(world).Normalized();
         const float r = storm.AngularRadius();
-        const float visibility =
-            Smooth(Clamp01(storm.appearance)) * Smooth(storm.AgeFactor()) * storm.LandFactor();
+        const float visibility = Smooth(Clamp01(storm.appearance)) * Smooth(storm.AgeFactor()) * storm.LandFactor();
         centers.at(i) = Vector4::From(local, std::cos(1.12f * r));
         shapes.at(i) = {r, storm.latLon.latitude < 0 ? -1.0f : 1.0f, storm.phase, visibility};
         variations.at(i) = storm.variation;

@@ -90,8 +90,8 @@ void CycloneDamageModel::Sample(Report& report, double latitude, double longitud
             const auto starting = static_cast<double>(damage.StartingPopulation);
             const std::int64_t deadTarget =
                 Truncate((1 - std::exp(-damage.ExposureDays * DeathRates.at(category))) * starting);
-            const std::int64_t cap = std::min(std::max<std::int64_t>(0, city.population - prev),
-                                              std::max<std::int64_t>(0, fatalBudget));
+            const std::int64_t cap =
+                std::min(std::max<std::int64_t>(0, city.population - prev), std::max<std::int64_t>(0, fatalBudget));
             const std::int64_t t = std::max<std::int64_t>(0, std::min(deadTarget - damage.Dead, cap));
             damage.Dead += t;
             report.Dead += t;

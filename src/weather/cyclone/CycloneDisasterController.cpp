@@ -121,7 +121,8 @@ void CycloneDisasterController::RefreshLabels() {
     if (hasPoint)
         ShowConfirmationText();
     else
-        SetText(descriptionLabel, Text("지구를 터치해 발생 위치를 선택하세요.", "Tap Earth to choose the storm location."));
+        SetText(descriptionLabel,
+                Text("지구를 터치해 발생 위치를 선택하세요.", "Tap Earth to choose the storm location."));
 }
 
 void CycloneDisasterController::ShowConfirmationText() {

@@ -46,10 +46,10 @@ void CycloneDisasterController::BuildControls(Node& content, const CycloneMenuVi
     entry = Control(authored ? view->entry.Get() : nullptr, content, "7.Cyclone", at("2.Earthquake"));
     presets = Control(authored ? view->categoryButtons.Get() : nullptr, content, "7.CycloneCategoryButtons",
                       at("2.EarthquakeBtn"));
-    settings =
-        Control(authored ? view->categorySettings.Get() : nullptr, content, "7.CycloneSlider", at("2.EarthquakeSlider"));
-    execute = Control(authored ? view->execute.Get() : nullptr, content, "7.CycloneExecute",
-                      at("2.EarthquakeAttackBtn"));
+    settings = Control(authored ? view->categorySettings.Get() : nullptr, content, "7.CycloneSlider",
+                       at("2.EarthquakeSlider"));
+    execute =
+        Control(authored ? view->execute.Get() : nullptr, content, "7.CycloneExecute", at("2.EarthquakeAttackBtn"));
     Node& popupParent = *source->targetPopupPanel->Parent();
     popup = Control(authored ? view->confirmation.Get() : nullptr, popupParent, "CycloneTargetPanel",
                     *source->targetPopupPanel);
@@ -57,7 +57,8 @@ void CycloneDisasterController::BuildControls(Node& content, const CycloneMenuVi
     nameLabel = entry->Find<Label>("Text");
     valueLabel = entry->Find<Label>("NumberFrame/Text");
     unitLabel = entry->Find<Label>("KgText");
-    if (auto* icon = entry->Find<Image>("Image"); icon && !icon->sprite.icon.empty()) icon->sprite = Sprite::Icon("cyclone");
+    if (auto* icon = entry->Find<Image>("Image"); icon && !icon->sprite.icon.empty())
+        icon->sprite = Sprite::Icon("cyclone");
     categoryLabel = settings->Find<Label>("EarthMultiText");
     locationLabel = popup->Find<Label>("LocationText");
     descriptionLabel = popup->Find<Label>("Description");
@@ -79,7 +80,8 @@ void CycloneDisasterController::BuildControls(Node& content, const CycloneMenuVi
         SetText(presets->Find<Label>(std::string(name) + "/Text"), std::to_string(value));
     }
     Bind(execute, "", [] {
-        if (DisasterSelectionManager::Instance) DisasterSelectionManager::Instance->RequestSelection(DisasterType::Cyclone);
+        if (DisasterSelectionManager::Instance)
+            DisasterSelectionManager::Instance->RequestSelection(DisasterType::Cyclone);
     });
     Bind(popup, "YesBtn", [this] { Confirm(); });
     Bind(popup, "NoBtn", [this] { CancelTargetSelection(); });

@@ -37,8 +37,8 @@ void CycloneReportPanel::Refresh() {
     SetText(title, L(Title) + std::to_string(report.Number));
 
     const int last = static_cast<int>(history.size()) - 1;
-    for (auto [button, words, allowed] : {std::tuple{previous.Get(), Previous, selected > 0},
-                                          std::tuple{next.Get(), Next, selected < last}}) {
+    for (auto [button, words, allowed] :
+         {std::tuple{previous.Get(), Previous, selected > 0}, std::tuple{next.Get(), Next, selected < last}}) {
         if (!button) continue;
         button->interactable = allowed;
         SetText(button->node().GetInChildren<Label>(Inactive::Include), L(words));
@@ -122,9 +122,8 @@ void CycloneReportPanel::RefreshLists() {
     const std::size_t shown = std::min<std::size_t>(5, ranked.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const CycloneDamageModel::CityDamage& city = *ranked[i];
-        text += std::to_string(i + 1) + ". " + city.City->cityName + " (" + city.City->countryCode + ")\n" +
-                L(Deaths) + " " + ColoredNumber(city.Dead) + " / " + L(Injured) + " " + ColoredNumber(city.Injured) +
-                "\n\n";
+        text += std::to_string(i + 1) + ". " + city.City->cityName + " (" + city.City->countryCode + ")\n" + L(Deaths) +
+                " " + ColoredNumber(city.Dead) + " / " + L(Injured) + " " + ColoredNumber(city.Injured) + "\n\n";
     }
     TrimEnd(text);
     SetText(cities, text);

@@ -45,7 +45,8 @@ void AtmosphereQORDriver::ComputeTargets() {
         return;
     }
     AtmosphereFactors f;
-    target = AtmosphereTargets({MassScale(), env->atmPressure_hPa, env->surfaceTemp_K, env->SurfaceGravity}, tuning, &f);
+    target =
+        AtmosphereTargets({MassScale(), env->atmPressure_hPa, env->surfaceTemp_K, env->SurfaceGravity}, tuning, &f);
     if (logDebug)
         LOG_INFO("[ATM] ComputeTargets()\n  Temp = {:.2f}K ({:.2f}°C)\n  g = {:.4f} m/s², gRatio = {:.3f}"
                  "\n  scaleBase = {:.3f}, expandFactor = {:.3f}, blowoffFactor = {:.3f}, scaleFinal = {:.3f}"

@@ -36,7 +36,8 @@ AtmosphereLook AtmosphereTargets(const AtmosphereInputs& inputs, const Atmospher
 
     const AtmosphereLook& base = tuning.base;
     AtmosphereLook look;
-    look.height = std::max(0.001f, base.height * (1 + tuning.heightGain * (tuning.heightFromScale.Evaluate(scale) - 1)));
+    look.height =
+        std::max(0.001f, base.height * (1 + tuning.heightGain * (tuning.heightFromScale.Evaluate(scale) - 1)));
     look.innerFog = Clamp01(tuning.innerFogFromPressure.Evaluate(p));
     const float outer = tuning.outerFogFromPressure.Evaluate(p);
     const float grown = base.height == 0.9f ? 0 : Clamp01((look.height - base.height) / (0.9f - base.height));
@@ -45,8 +46,8 @@ AtmosphereLook AtmosphereTargets(const AtmosphereInputs& inputs, const Atmospher
                              : base.brightness + (2 - base.brightness) * Clamp01((m - 1) / 9);
     look.sky = std::clamp(tuning.skyFromPressure.Evaluate(p) * base.sky, 0.5f, 2.0f);
     look.middle = Clamp01(tuning.middleFromScale.Evaluate(scale));
-    look.color = tuning.colorByPressure.keys.empty() ? base.color
-                                                     : tuning.colorByPressure.Evaluate(Clamp01((p - 0.2f) / 1.8f));
+    look.color =
+        tuning.colorByPressure.keys.empty() ? base.color : tuning.colorByPressure.Evaluate(Clamp01((p - 0.2f) / 1.8f));
     return look;
 }
 

@@ -85,8 +85,9 @@ void AuroraQORDriver::Update() {
         lastWind = in.solarWind;
         ComputeTargets(in);
     }
-    curBrightness = lerpSeconds <= 0 ? tgtBrightness
-                                     : curBrightness + (tgtBrightness - curBrightness) * Clamp01(Time::delta / lerpSeconds);
+    curBrightness = lerpSeconds <= 0
+                        ? tgtBrightness
+                        : curBrightness + (tgtBrightness - curBrightness) * Clamp01(Time::delta / lerpSeconds);
     curPathCount = tgtPathCount;
     Write();
 }

@@ -14,7 +14,9 @@ float ByMass(float m, const AuroraTuning& t, float least, float earth, float mos
 /// 1 for no core factor.
 float CoreFactor(const AuroraEnvironmentInputs& in, const AuroraTuning& t) {
     if (!t.useCoreTempForAurora) return 1;
-    const float reference = t.auroraCoreRefK > 0 ? t.auroraCoreRefK : in.coreTempRefK > 0 ? in.coreTempRefK : in.coreTempK;
+    const float reference = t.auroraCoreRefK > 0  ? t.auroraCoreRefK
+                            : in.coreTempRefK > 0 ? in.coreTempRefK
+                                                  : in.coreTempK;
     if (reference <= 1 || in.coreTempK < 0) return 1;
     const float factor = Clamp01(in.coreTempK / reference);
     return t.auroraFromCoreTemp.keys.empty() ? factor : Clamp01(t.auroraFromCoreTemp.Evaluate(factor));
@@ -39,7 +41,8 @@ AuroraTargets ComputeAuroraTargets(const AuroraEnvironmentInputs& in, const Auro
         if (tc <= -160) brightness = Lerp(brightness, 0.0f, Clamp01((tc + 160) / -20));
     }
 
-    const float pathMagnetic = Lerp(1.0f, 0.7f + 0.8f * Clamp01(in.magneticField * 0.5f), Clamp01(t.magneticFieldInfluence));
+    const float pathMagnetic =
+        Lerp(1.0f, 0.7f + 0.8f * Clamp01(in.magneticField * 0.5f), Clamp01(t.magneticFieldInfluence));
     const float paths = ByMass(m, t, static_cast<float>(t.minPathCount), static_cast<float>(t.earthPathCount),
                                static_cast<float>(t.maxPathCount)) *
                         pathMagnetic * Lerp(0.8f, 1.3f, gravityShare) * core;

@@ -95,8 +95,8 @@ void EnvironmentVFXDriver::CloudStep(float massT, float radiusT, float tc) {
         std::clamp(SafeEvaluate(cloudsBrightnessFromMass, massT) * SafeEvaluate(cloudsBrightnessFromRadius, radiusT),
                    cloudsBrightnessMin, cloudsBrightnessMax);
     const Color colour = !cloudsColorByMass.keys.empty() ? cloudsColorByMass.Evaluate(massT)
-                         : hasCloudsSnapshot              ? initialCloudsColor
-                                                          : clouds->color;
+                         : hasCloudsSnapshot             ? initialCloudsColor
+                                                         : clouds->color;
     if (lightning && !std::isnan(tc)) lightning->size = LightningSize(tc, lightningSizeMin, lightningSizeMax);
 
     if (std::isnan(tc)) {

@@ -24,8 +24,8 @@ void AddAtmosphereDriver(Node& drivers, UIDefaultsBinder& panel) {
     driver.sim = Built<SimulationManager>();
     driver.tuning.base.color = AtmosphereShell::earthBlue; // A white base would give a white sky.
     // Thin air is pale and faint; thick air is a dense, milky blue.
-    driver.tuning.colorByPressure.keys = {{0, {0.32f, 0.5f, 0.9f}}, {0.45f, AtmosphereShell::earthBlue},
-                                          {1, {0.3f, 0.55f, 1}}};
+    driver.tuning.colorByPressure.keys = {
+        {0, {0.32f, 0.5f, 0.9f}}, {0.45f, AtmosphereShell::earthBlue}, {1, {0.3f, 0.55f, 1}}};
     driver.lerpSeconds = 0.3f; // Simulated days: the sky answers within a second at the usual speeds.
     driver.logDebug = false;
 }
