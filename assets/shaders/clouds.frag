@@ -9,6 +9,7 @@ uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform float _Thinning;
 uniform float _QOR_DetailTiling;
+uniform float _VantorWindTime;
 
 in vec3 v_WorldPosition;
 in vec3 v_LocalPosition;
@@ -28,7 +29,9 @@ void main() {
     vec2 sunward = SunwardUv(east, cross(east, up), length(direction.xz));
 
     // Billows finer than the map, which only show from near by.
-    vec4 detail = Noise(GlobeToPlane(Upwind(direction)) * 19.0 * _QOR_DetailTiling) - 0.5;
+    // They churn slowly on the wind's clock.
+    vec2 churn = _VantorWindTime * vec2(0.0011, 0.0007);
+    vec4 detail = Noise(GlobeToPlane(Upwind(direction)) * 19.0 * _QOR_DetailTiling + churn) - 0.5;
     vec2 uv = v_Uv * _MainTex_ST.xy + _MainTex_ST.zw + detail.ba * vec2(0.0006, 0.0012);
     float cover = texture(_MainTex, uv, -0.4).r;
     float towardsSun = texture(_MainTex, uv + 0.003 * sunward, -0.4).r;

@@ -8,7 +8,9 @@
 #include "weather/drivers/AtmosphereQORDriver.h"
 #include "weather/drivers/AuroraQORDriver.h"
 #include "weather/drivers/CloudDetail.h"
+#include "weather/drivers/CloudsphereWind.h"
 #include "weather/drivers/EnvironmentVFXDriver.h"
+#include "weather/drivers/VantorWindTimeDriver.h"
 
 namespace pelmora {
 namespace {
@@ -53,6 +55,15 @@ void AddEffectsDriver(Node& drivers, Node& earth, UIDefaultsBinder& panel) {
     effects.bloomIntensityMax = 3;
 }
 
+// The cover drifts east on the westerlies, a circuit in about seven minutes: slow beside the spin, but plain to see
+// over the minutes of a game. The fine billows churn on the wind's clock.
+void AddWind(Node& drivers, Node& earth) {
+    auto& wind = earth.At("Clouds").Add<CloudsphereWind>();
+    wind.windDir = {-1, 0};
+    wind.windSpeed = 0.0024f;
+    drivers.Add<VantorWindTimeDriver>();
+}
+
 } // namespace
 
 void BuildWeather(MainScene& scene) {
@@ -66,6 +77,7 @@ void BuildWeather(MainScene& scene) {
     AddAtmosphereDriver(drivers, panel);
     AddAuroraDriver(drivers, panel);
     AddEffectsDriver(drivers, *scene.earth, panel);
+    AddWind(drivers, *scene.earth);
 }
 
 } // namespace pelmora
