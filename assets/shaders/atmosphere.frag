@@ -1,9 +1,11 @@
 // Single scattering in closed form: nearly all the air along a ray lies about its lowest point, so it is lit there.
+#pragma default _ATM_PressureFactor 1
 uniform vec3 _Eye;
 uniform float _ScaleHeight;
 uniform vec3 _Color;
 uniform vec2 _Density;    // Over the disc, and beyond the limb.
 uniform vec2 _Brightness; // Likewise.
+uniform float _ATM_PressureFactor; // Of today's surface pressure: there is that much more air on every ray.
 
 in vec3 v_Point;
 flat in vec3 v_Sun;
@@ -21,7 +23,7 @@ void main() {
 
     float limb = smoothstep(0.25, 0.0, steepness);
     float airMass = HORIZON_AIR_MASS / (1.0 + (HORIZON_AIR_MASS + 4.0) * steepness) * exp(-altitude);
-    vec3 depth = _Color * (ZENITH_DEPTH * airMass * mix(_Density.x, 2.2 * _Density.y, limb));
+    vec3 depth = _Color * (ZENITH_DEPTH * airMass * mix(_Density.x, 2.2 * _Density.y, limb) * _ATM_PressureFactor);
     vec3 scattered = 1.0 - exp(-depth);
 
     // High air sees the Sun for longer, and through less of the air below.

@@ -9,17 +9,19 @@ uniform vec4 _Qel_CycloneShapes[4];
 uniform vec4 _Qel_CycloneVariations[4];
 
 // The storm's cloud at a distance u from its centre (1 at its radius) and an angle round it, both as the storm
-// turns: `swirl` follows a band inwards.
+// turns: `swirl` follows a band inwards. Two broad arms wind out of the dense overcast round the eye and reach nearly
+// to the edge, with clear air between them, so that the spiral reads from afar.
 float CycloneBands(float u, float swirl, vec4 variation, vec2 grain) {
-    float eye = 0.075 * variation.y;
-    float wall = smoothstep(eye, eye + 0.07, u);
-    float core = 1.0 - smoothstep(0.12, 0.42, u); // The dense overcast round the eye.
-    float bands = 0.5 + 0.5 * cos(3.0 * swirl + 2.2 * (grain.x - 0.5));
-    bands = smoothstep(0.62 - 0.22 * variation.z, 1.0, bands) * (1.0 - smoothstep(0.55, 1.0, u));
-    float cloud = max(core, bands * (0.55 + 0.45 * (1.0 - u)));
-    cloud *= 0.8 + 0.45 * (grain.y - 0.5) * (0.4 + u);
+    float eye = 0.05 * variation.y;
+    float wall = smoothstep(eye, eye + 0.035, u);
+    float core = 1.0 - smoothstep(0.09, 0.26, u); // The dense overcast round the eye.
+    float arm = 0.5 + 0.5 * cos(2.0 * swirl + 1.4 * (grain.x - 0.5));
+    float bands = smoothstep(0.5 - 0.16 * variation.z, 0.9, arm);
+    bands *= smoothstep(0.06, 0.18, u) * (1.0 - smoothstep(0.72, 1.0, u));
+    float cloud = max(core, bands * (0.78 + 0.22 * (1.0 - u)));
+    cloud *= 0.9 + 0.3 * (grain.y - 0.5) * (0.4 + u);
     // The eyewall stands brightest, just outside the eye.
-    return wall * (cloud + 0.25 * (1.0 - smoothstep(eye + 0.05, eye + 0.2, u)));
+    return wall * (cloud + 0.3 * (1.0 - smoothstep(eye + 0.03, eye + 0.12, u)));
 }
 
 // The cover with the storms in it. Round each storm the sinking air clears the sky a little, so its spiral stands out.
@@ -45,7 +47,7 @@ float WithCyclones(vec3 direction, float cover) {
         vec2 grain = Noise(turned * 0.9 + variation.xy * 0.1).rg;
         float storm = CycloneBands(u, swirl, variation, grain) * shape.w;
         float edge = 1.0 - smoothstep(0.75, 1.12, u);
-        cover = mix(cover * (1.0 - 0.55 * shape.w * edge), 1.0, saturate(storm * edge));
+        cover = mix(cover * (1.0 - 0.8 * shape.w * edge), 1.0, saturate(1.15 * storm * edge));
     }
     return cover;
 }
