@@ -40,15 +40,15 @@ vec3 Gas(vec2 p, vec2 seed, float drift) {
 
     float rim = ShellDepth(min(r, 0.999), 0.72) * smoothstep(1.0, 0.95, r);
     // A few bright threads, in patches, over a mottled glow; threads everywhere would read as a map's contours.
-    float patches = smoothstep(0.5, 0.66, haze.g);
+    float patches = smoothstep(0.52, 0.72, haze.g);
     float mottle = 0.55 + 0.9 * (haze.r - 0.5) + 0.5 * (arcs.a - 0.5);
-    float hydrogen = rim * (0.45 * mottle + 1.3 * Threads(arcs.b, 0.05) * patches) +
-                     0.12 * exp(-abs(r - 1.0) * 7.0) + smoothstep(1.3, 1.0, r) * smoothstep(0.85, 1.02, r) * 0.3 *
-                     Threads(arcs.g, 0.05) * patches;
+    float hydrogen = rim * (0.45 * mottle + 0.6 * Threads(arcs.b, 0.17) * patches) +
+                     0.12 * exp(-abs(r - 1.0) * 7.0) + smoothstep(1.3, 1.0, r) * smoothstep(0.85, 1.02, r) * 0.2 *
+                     Threads(arcs.g, 0.17) * patches;
     float sulphur = rim * 0.3 * smoothstep(0.45, 0.7, arcs.r);
 
     float inside = smoothstep(0.97, 0.25, r);
-    float oxygen = inside * (0.2 + 0.4 * (haze.b - 0.3) + 0.6 * Threads(fingers.r, 0.06) * smoothstep(0.2, 0.75, r) *
+    float oxygen = inside * (0.2 + 0.4 * (haze.b - 0.3) + 0.3 * Threads(fingers.r, 0.16) * smoothstep(0.2, 0.75, r) *
                                                            smoothstep(0.4, 0.6, fingers.g));
     float core = exp(-r * r * 10.0) * (0.35 + 0.6 * fingers.a);
 

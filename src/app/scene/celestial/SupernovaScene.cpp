@@ -12,10 +12,10 @@ namespace {
 
 using namespace widgets;
 
-/// Far behind the Earth in the opening view and off to its right, between it and the open menu. From
-/// there the nearest star's remnant fills a third of the sky, and the farthest is a bright point.
+/// Far behind the Earth in the opening view, clear of it to the upper right, in the open sky above the planet
+/// buttons. From there the nearest star's remnant fills a third of the sky, and the farthest is a bright point.
 constexpr float nebulaDistance = 60000;
-const Vector3 nebulaDirection{0.27f, -0.2f, 1};
+const Vector3 nebulaDirection{0.46f, -0.27f, 1};
 
 void AddEntry(MainScene& scene, SupernovaDistanceUIController& supernova) {
     Node& page = MenuPage(scene, MenuTab::Space);
