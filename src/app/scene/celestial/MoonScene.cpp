@@ -3,6 +3,7 @@
 #include "app/ui/MenuWidgets.h"
 #include "app/ui/Popups.h"
 #include "app/ui/ReportWidgets.h"
+#include "app/ui/SharedVariables.h"
 #include "celestial/Shards.h"
 #include "celestial/blackhole/GravityBody.h"
 #include "celestial/moon/MoonOrbit.h"
@@ -62,8 +63,9 @@ MoonOrbit& AddMoon(const MainScene& scene) {
     moon.impactFXSpawner = Built<ImpactFXSpawner>();
     moon.ShopPanel = scene.canvas->Find("ShopPanel");
     moon.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
-    // Three times as fast as Kepler would have it about the Earth, so that the ring visibly draws out in a minute.
-    moon.baseFragmentOrbitSpeedDegPerSec = 45;
+    // Six times as fast as Kepler would have it about the Earth, so that within twenty seconds the ring has drawn out
+    // round a good part of the Earth rather than trailing the Moon as a clump.
+    moon.baseFragmentOrbitSpeedDegPerSec = 90;
     // Slow enough that the Moon is seen to come apart on its way in, rather than vanish into the disk at once.
     moon.blackHoleDiveSpeed = 400;
     return moon;
@@ -100,12 +102,39 @@ void AddMenuEntry(const MainScene& scene, MoonOrbit& moon) {
     AddFolding(row.button, nullptr, nullptr, &attacks);
 }
 
+/// A figure on the Moon's page: its value is an entry of its own that reads the report's variables.
+LocalizedText& AddMoonFigure(Node& page, std::string variable, Color color = theme::text) {
+    std::string key = "MOON_REPORT_" + variable;
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Label& figure = AddReportFigure(page, std::move(variable), key, color);
+    auto& value = figure.node().Add<LocalizedText>();
+    value.key = key + "_VALUE";
+    return value;
+}
+
+/// The dive fills one entry with its figures; the page shows its story on top and each figure on a line of its own.
 void AddReport(const MainScene& scene, MoonOrbit& moon) {
     Node& page = AddReportPage(scene, "MoonContent", "MOON_REPORT");
-    Label& text = AddReportText(page, "moonReport");
-    auto& localizer = text.node().Add<LocalizedText>();
+    Label& story = AddReportText(page, "moonReport");
+    auto& localizer = story.node().Add<LocalizedText>();
     localizer.key = "MOON_REPORT_TEXT";
     moon.moonReportLocalizer = localizer;
+
+    auto& shared = page.Add<SharedVariables>();
+    shared.source = localizer;
+    const auto figures = [&](std::string name, std::string heading, std::initializer_list<const char*> variables) {
+        AddReportDivider(page);
+        AddReportHeading(page, std::move(name), std::move(heading));
+        for (const char* variable : variables) shared.readers.emplace_back(&AddMoonFigure(page, variable));
+    };
+    figures("Moon", "MOON_REPORT_THE_MOON", {"fragments", "largest"});
+    figures("Earth", "MOON_REPORT_THE_EARTH", {"crust", "tsunami", "energy", "shock", "dayChange", "oceanEvap"});
+
+    AddReportDivider(page);
+    auto& ring = AddReportText(page, "ring").node().Add<LocalizedText>();
+    ring.key = "MOON_REPORT_RING";
+    shared.readers.emplace_back(&ring);
+    shared.readers.emplace_back(&AddMoonFigure(page, "dead", theme::danger));
     Built<ImpactFXSpawner>().moonAttackPanel = page;
 }
 
