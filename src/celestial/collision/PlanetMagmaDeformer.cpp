@@ -6,7 +6,7 @@
 
 namespace pelmora {
 
-void PlanetMagmaDeformer::Start() {
+void PlanetMagmaDeformer::Awake() {
     mf = node().Get<MeshRenderer>();
     if (mf && mf->mesh) {
         originalMesh = mf->mesh;

@@ -31,7 +31,8 @@ public:
     bool IsSquashing() const { return headOnAnimating; }
 
 private:
-    void Start() override;
+    /// Takes its mesh and material as soon as it is first active: a shell laid bare by a burst squashes in that frame.
+    void Awake() override;
     void Update() override;
     void DeformMesh(float distance);
     void ResetMesh();
