@@ -172,10 +172,10 @@ TEST(CollisionDesignFormulas, ShapeTheLaunchFromTheDrag) {
         float blend, factor;
     };
     const Case cases[]{
-        {{1000, 0, 10}, out, 0, 0.4f + 1.1f * 950 / 7950},   // Straight out, within 20 sideways.
+        {{1000, 0, 10}, out, 0, 0.4f + 1.1f * 950 / 7950}, // Straight out, within 20 sideways.
         {{1000, 0, 110}, out, 0.5f, 0.4f + 1.1f * 950 / 7950}, // Halfway to a full orbit.
-        {{9000, 0, 0}, out, 0, 1.5f},                        // Beyond the farthest start.
-        {{-300, 0, 300}, out, 1, 0.4f},                      // Sideways and back: the least speed.
+        {{9000, 0, 0}, out, 0, 1.5f}, // Beyond the farthest start.
+        {{-300, 0, 300}, out, 1, 0.4f}, // Sideways and back: the least speed.
         {{0, 0, 500}, std::nullopt, 0, 0.4f + 1.1f * 450 / 7950}, // No base direction: always straight.
     };
     for (const Case& c : cases) {

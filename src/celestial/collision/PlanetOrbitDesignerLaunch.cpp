@@ -2,12 +2,26 @@
 #include "celestial/collision/PlanetOrbitDesigner.h"
 #include "celestial/collision/RockyPlanetCollision.h"
 #include "core/planet/PlanetSpinBySimDay.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "wallet/Payment.h"
 
 namespace pelmora {
+namespace {
+
+/// The launch puts a body at its start, which is a jump and not a flight: its colliders begin afresh there, or the
+/// path from where it stood would touch whatever lay between.
+void ArriveWithoutSweeping(const Node& body) {
+    for (SphereCollider* collider : body.GetAllInChildren<SphereCollider>()) {
+        if (!collider->IsEnabled()) continue;
+        collider->SetEnabled(false);
+        collider->SetEnabled(true);
+    }
+}
+
+} // namespace
 
 std::string PlanetIdFromName(std::string_view name) {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 10> ids{{{"Earth", "EARTH"},
@@ -71,8 +85,10 @@ void PlanetOrbitDesigner::ExecuteFinalOrbit() {
     orbiting.position = launch.state.start;
     std::tie(central.velocity, orbiting.velocity) =
         SplitVelocity(launch.state.vRel, central.mass, orbiting.mass, central.isLocked, orbiting.isLocked);
-    central.ApplyToTransform();
-    orbiting.ApplyToTransform();
+    for (NBodyBody* body : {&central, &orbiting}) {
+        body->ApplyToTransform();
+        ArriveWithoutSweeping(body->node());
+    }
     ClearLine();
     if (collision) {
         const std::string planetId = ResolvePlanetIdFromCentralBody();

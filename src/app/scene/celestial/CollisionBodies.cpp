@@ -96,15 +96,17 @@ Node& AddProxyEarth(Node& earth) {
     look.SetEnabled(false); // Until the launch.
     TuneMagma(proxy.Add<PlanetMagmaDeformer>());
 
-    Node& pieces = proxy.CreateChild("Fragments");
-    AddShards(pieces, 80, "earth_day");
-    AddCore(proxy, coreScale);
+    // What the designer shows with the proxy at the launch: its glow, and the pieces that burst from it.
     Node& lava = proxy.CreateChild("Lava");
-    lava.SetLocalScale(Vector3::one * 1.07f);
     MaterialPtr glow = Material::Transparent("collision_glow", Blend::Additive);
     glow->Set("_Color", Color{3, 0.9f, 0.2f, 1});
-    AddMesh(lava, Ball(), glow);
+    Node& halo = lava.CreateChild("Glow");
+    halo.SetLocalScale(Vector3::one * 1.07f);
+    AddMesh(halo, Ball(), glow);
+    Node& pieces = lava.CreateChild("Fragments");
+    AddShards(pieces, 80, "earth_day");
     lava.SetActive(false);
+    AddCore(proxy, coreScale);
 
     auto& collision = proxy.Add<RockyPlanetCollision>();
     collision.targetTag = "RockyPlanet";
@@ -240,6 +242,7 @@ CollisionEarth AddCollisionEarth(Node& stage) {
     stretch.earthVisual = visual;
     stretch.terrainPlanet = planet;
     stretch.autoFromDistance = true;
+    stretch.autoFindTideSource = false; // The stage names the planet; the nearest body at the start is the proxy.
     // The seas are gone well before the Earth is torn, so that the player sees them go.
     stretch.waterEvapCurve = Curve::Linear({{0, 0}, {0.55f, 1}});
     stretch.cloud = clouds.node();

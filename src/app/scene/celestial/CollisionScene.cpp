@@ -63,7 +63,7 @@ PlanetOrbitDesigner& AddDesigner(Node& stage, const MainScene& scene) {
     designer.planetSpin = scene.earth->Get<PlanetSpinBySimDay>();
     designer.planetHitMask = Layers::Mask(collision::PlanetLayer());
     designer.shape.maxRadius = 4000; // As far as a drag on the screen reaches from the largest planet.
-    designer.shape.speedScale = 1.25f; // A drag of about 1500 units then gives a near-circular orbit.
+    designer.shape.speedScale = 1.4f; // A drag of about 1000 units then gives a near-circular orbit.
     auto& line = node.Add<LineRenderer>();
     line.startWidth = line.endWidth = 9;
     line.minPixelWidth = 2.5f;
