@@ -132,8 +132,8 @@ Template Explosion() {
                 flash.playOnAwake = true;
                 flash.burstCount = 220;
                 flash.shape = ParticleSystem::Shape::Sphere;
-                flash.startSpeed = {60, 420};
-                flash.startSize = {40, 170};
+                flash.startSpeed = {40, 300};
+                flash.startSize = {25, 110};
                 flash.startLifetime = {1.2f, 3.5f};
                 flash.drag = 0.6f;
                 flash.maxScreenSize = 0.5f;
@@ -146,7 +146,7 @@ Template Explosion() {
                 dust.burstCount = 90;
                 dust.shape = ParticleSystem::Shape::Sphere;
                 dust.startSpeed = {20, 160};
-                dust.startSize = {90, 240};
+                dust.startSize = {60, 170};
                 dust.startLifetime = {3, 7};
                 dust.drag = 0.4f;
                 dust.maxScreenSize = 0.5f;
@@ -196,7 +196,11 @@ Template Planet(const PlanetLook& look) {
 
                 if (look.kind != Kind::Rocky) {
                     // A giant swallows the Earth whole, and shudders and glows with it.
-                    if (look.kind == Kind::Giant) TuneMagma(surface.Add<PlanetMagmaDeformer>());
+                    if (look.kind == Kind::Giant) {
+                        auto& magma = surface.Add<PlanetMagmaDeformer>();
+                        TuneMagma(magma);
+                        magma.heatPeakValue = 14; // A glow in its clouds; at the full 50 it would pass for a star.
+                    }
                     return;
                 }
                 AddShards(visual.CreateChild("Fragments"), 60, look.texture);
