@@ -179,13 +179,13 @@ TEST(CollisionDesignFormulas, ShapeTheLaunchFromTheDrag) {
         {{0, 0, 500}, std::nullopt, 0, 0.4f + 1.1f * 450 / 7950}, // No base direction: always straight.
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(OrbitBlendByPerp(c.rawVec, c.base, shape), c.blend, 1e-5f);
-        EXPECT_NEAR(SpeedFactorByAlong(c.rawVec, c.base, shape), c.factor, 1e-5f);
+        EXPECT_NEAR(ComputeOrbitBlendByPerp(c.rawVec, c.base, shape), c.blend, 1e-5f);
+        EXPECT_NEAR(ComputeSpeedFactorByAlong(c.rawVec, c.base, shape), c.factor, 1e-5f);
     }
-    EXPECT_FALSE(OrbitState({}, {}, 1000, out, shape));
-    const auto near = OrbitState({30, 0, 0}, {}, 1000, out, shape);
+    EXPECT_FALSE(ComputeOrbitState({}, {}, 1000, out, shape));
+    const auto near = ComputeOrbitState({30, 0, 0}, {}, 1000, out, shape);
     EXPECT_EQ(near->start, (Vector3{50, 0, 0}));
-    const auto far = StraightShotState({9000, 0, 0}, {}, 8000, out, shape);
+    const auto far = ComputeStraightShotState({9000, 0, 0}, {}, 8000, out, shape);
     EXPECT_EQ(far->start, (Vector3{8000, 0, 0}));
     EXPECT_THAT(far->vRel, IsNear(Vector3{-1.5f, 0, 0}, 1e-4f));
 

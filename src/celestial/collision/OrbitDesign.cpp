@@ -38,7 +38,7 @@ std::optional<Vector3> PlaneHit(Ray ray, const OrbitPlane& plane) {
     return ray.At(t);
 }
 
-float OrbitBlendByPerp(Vector3 rawVec, std::optional<Vector3> baseDir, const DragShape& shape) {
+float ComputeOrbitBlendByPerp(Vector3 rawVec, std::optional<Vector3> baseDir, const DragShape& shape) {
     if (!baseDir || rawVec.x * rawVec.x + rawVec.z * rawVec.z < 1e-4f || shape.perpStartWorld == shape.perpFullWorld)
         return 0;
     const Vector3 flat{rawVec.x, 0, rawVec.z};
@@ -47,7 +47,7 @@ float OrbitBlendByPerp(Vector3 rawVec, std::optional<Vector3> baseDir, const Dra
     return Clamp01((side - shape.perpStartWorld) / (shape.perpFullWorld - shape.perpStartWorld));
 }
 
-float SpeedFactorByAlong(Vector3 rawVec, std::optional<Vector3> baseDir, const DragShape& shape) {
+float ComputeSpeedFactorByAlong(Vector3 rawVec, std::optional<Vector3> baseDir, const DragShape& shape) {
     float along = rawVec.Length();
     if (baseDir) {
         if (rawVec.x * rawVec.x + rawVec.z * rawVec.z < 1e-4f) return shape.minSpeedFactor * shape.speedScale;
@@ -59,24 +59,24 @@ float SpeedFactorByAlong(Vector3 rawVec, std::optional<Vector3> baseDir, const D
     return shape.speedScale * (shape.minSpeedFactor + (shape.maxSpeedFactor - shape.minSpeedFactor) * t);
 }
 
-std::optional<LaunchState> OrbitState(Vector3 hit, Vector3 center, float GM, std::optional<Vector3> baseDir,
-                                      const DragShape& shape) {
+std::optional<LaunchState> ComputeOrbitState(Vector3 hit, Vector3 center, float GM, std::optional<Vector3> baseDir,
+                                             const DragShape& shape) {
     const auto point = StartFor(hit, center, shape);
     if (!point) return std::nullopt;
-    const float blend = Clamp01(OrbitBlendByPerp(point->rawVec, baseDir, shape));
+    const float blend = Clamp01(ComputeOrbitBlendByPerp(point->rawVec, baseDir, shape));
     const float mix = shape.radialMixStraight * (1 - blend);
-    const float factor = SpeedFactorByAlong(point->rawVec, baseDir, shape);
+    const float factor = ComputeSpeedFactorByAlong(point->rawVec, baseDir, shape);
     Vector3 tangent = Cross(Vector3::up, point->unit).Normalized();
     if (tangent.SqrLength() < 1e-6f) tangent = Cross(point->unit, Vector3::forward).Normalized();
     const Vector3 direction = (tangent * (1 - mix) - point->unit * mix).Normalized();
     return LaunchState{point->start, direction * (factor * CircularRelativeSpeed(GM, point->radius)), point->radius};
 }
 
-std::optional<LaunchState> StraightShotState(Vector3 hit, Vector3 center, float GM, std::optional<Vector3> baseDir,
-                                             const DragShape& shape) {
+std::optional<LaunchState> ComputeStraightShotState(Vector3 hit, Vector3 center, float GM,
+                                                    std::optional<Vector3> baseDir, const DragShape& shape) {
     const auto point = StartFor(hit, center, shape);
     if (!point) return std::nullopt;
-    const float factor = SpeedFactorByAlong(point->rawVec, baseDir, shape);
+    const float factor = ComputeSpeedFactorByAlong(point->rawVec, baseDir, shape);
     const Vector3 toward = (center - point->start).Normalized();
     return LaunchState{point->start, toward * (factor * CircularRelativeSpeed(GM, point->radius)), point->radius};
 }

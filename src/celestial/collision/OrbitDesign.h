@@ -29,9 +29,9 @@ struct DragShape {
 
 /// 0 for a drag straight out along `baseDir`, rising to 1 as it swings `perpFullWorld` to the side. Without a base
 /// direction every drag is straight.
-float OrbitBlendByPerp(Vector3 rawVec, std::optional<Vector3> baseDir, const DragShape& shape);
+float ComputeOrbitBlendByPerp(Vector3 rawVec, std::optional<Vector3> baseDir, const DragShape& shape);
 /// From `minSpeedFactor` at `minRadius` along the first direction to `maxSpeedFactor` at `maxRadius`.
-float SpeedFactorByAlong(Vector3 rawVec, std::optional<Vector3> baseDir, const DragShape& shape);
+float ComputeSpeedFactorByAlong(Vector3 rawVec, std::optional<Vector3> baseDir, const DragShape& shape);
 
 /// The Earth's start and its velocity relative to the planet.
 struct LaunchState {
@@ -41,11 +41,11 @@ struct LaunchState {
 };
 
 /// For a drag point `hit` round `center`. `GM` is G times both masses. Nothing for a point at the centre.
-std::optional<LaunchState> OrbitState(Vector3 hit, Vector3 center, float GM, std::optional<Vector3> baseDir,
-                                      const DragShape& shape);
-/// The same launch aimed straight at the centre.
-std::optional<LaunchState> StraightShotState(Vector3 hit, Vector3 center, float GM, std::optional<Vector3> baseDir,
+std::optional<LaunchState> ComputeOrbitState(Vector3 hit, Vector3 center, float GM, std::optional<Vector3> baseDir,
                                              const DragShape& shape);
+/// The same launch aimed straight at the centre.
+std::optional<LaunchState> ComputeStraightShotState(Vector3 hit, Vector3 center, float GM,
+                                                    std::optional<Vector3> baseDir, const DragShape& shape);
 
 /// The velocities of the central and the orbiting body that give them `vRel` between them and no total momentum. A
 /// locked centre, or a pair without mass, leaves it all to the orbiting body.

@@ -45,7 +45,7 @@ void PlanetCollisionStageController::Start() {
 void PlanetCollisionStageController::SelectPlanetByIndex(int index) {
     if (planetPresets.empty()) return Log::Warning("[PlanetCollisionStage] PlanetPresets 배열 비어 있음");
     if (index < 0 || index >= std::ssize(planetPresets))
-        return Log::Warning("[PlanetCollisionStage] 잘못된 index: {}", index);
+        return Log::Warning("[PlanetCollisionStage] 잘못된 index: {0}", index);
     const PlanetPreset& preset = planetPresets[static_cast<std::size_t>(index)];
     if (!CanSpawn(preset)) return;
     HideEarthAndMoon();

@@ -21,7 +21,7 @@ void PlanetMagmaDeformer::Awake() {
     if (!material->Has(heatParamName))
         Log::Warning("[PlanetMagmaDeformer] Material has no property '{}'", heatParamName);
     else
-        LOG_INFO("[PlanetMagmaDeformer] Start {} = {}", heatParamName, material->GetFloat(heatParamName));
+        LOG_INFO("[PlanetMagmaDeformer] Start {0} = {1}", heatParamName, material->GetFloat(heatParamName));
 }
 
 void PlanetMagmaDeformer::Update() {
@@ -118,8 +118,8 @@ void PlanetMagmaDeformer::TriggerHeatRise() {
 Routine PlanetMagmaDeformer::HeatRiseRoutine() {
     const bool has = material->Has(heatParamName);
     const float start = has ? material->GetFloat(heatParamName) : heatBaseValue, end = heatPeakValue;
-    LOG_INFO("[PlanetMagmaDeformer] HeatRise start {} -> {}", start, end);
-    LOG_INFO("[PlanetMagmaDeformer] HeatRise start {} -> {}", heatBaseValue, heatPeakValue);
+    LOG_INFO("[PlanetMagmaDeformer] HeatRise start {0} -> {1}", start, end);
+    LOG_INFO("[PlanetMagmaDeformer] HeatRise start {0} -> {1}", heatBaseValue, heatPeakValue);
     for (float t = 0; t < heatRiseDuration;) {
         t += Time::delta;
         if (has) material->Set(heatParamName, start + (end - start) * Clamp01(t / heatRiseDuration));

@@ -74,9 +74,9 @@ void PlanetOrbitDesigner::TryBeginOrbitDrag(Vector2 screenPos) {
 void PlanetOrbitDesigner::UpdateOrbitDrag(Vector2 screenPos) {
     const auto hit = HitOnPlane(screenPos);
     if (!hit || Distance(*hit, orbitCenter) < 0.001f) return;
-    gestureOrbitBlend = OrbitBlendByPerp(*hit - orbitCenter, BaseDir(), shape);
+    gestureOrbitBlend = ComputeOrbitBlendByPerp(*hit - orbitCenter, BaseDir(), shape);
     if (gestureOrbitBlend < straightModeMaxBlend) {
-        const auto shot = StraightShotState(*hit, orbitCenter, TotalGM(), BaseDir(), shape);
+        const auto shot = ComputeStraightShotState(*hit, orbitCenter, TotalGM(), BaseDir(), shape);
         DrawStraightPreview(shot->start);
         previewPath.clear();
         lastZoneState = -1;
@@ -84,7 +84,7 @@ void PlanetOrbitDesigner::UpdateOrbitDrag(Vector2 screenPos) {
         previewed = Preview{*shot, orbitCenter, true};
         return;
     }
-    const auto state = OrbitState(*hit, orbitCenter, TotalGM(), BaseDir(), shape);
+    const auto state = ComputeOrbitState(*hit, orbitCenter, TotalGM(), BaseDir(), shape);
     DrawOrbitPreview(*state);
     previewed = Preview{*state, orbitCenter, false};
 }
@@ -123,17 +123,17 @@ void PlanetOrbitDesigner::ColourByRocheZone() {
     for (const Vector3 point : previewPath) closest = std::min(closest, Distance(point, orbitCenter));
     const EarthTidalStretch& stretch = *stage->earthStretch;
 
-    const auto message = [](std::string_view key, std::string_view colour) -> std::string {
+    const auto message = [](std::string_view key, const std::string& open) -> std::string {
         const auto text = Localization::Find(key);
-        return text && !text->empty() ? fmt::format("<color={}>{}</color>", colour, *text) : std::string();
+        return text && !text->empty() ? open + *text + "</color>" : std::string();
     };
     int zone = 0;
     Color colour = safeColor;
     std::string shown;
     if (closest <= stretch.rocheMaxStretchDistance) {
-        zone = 2, colour = dangerColor, shown = message("ROCHE_DANGER", "red");
+        zone = 2, colour = dangerColor, shown = message("ROCHE_DANGER", "<color=red>");
     } else if (closest <= stretch.rocheEnterDistance) {
-        zone = 1, colour = warningColor, shown = message("ROCHE_WARNING", "#FF9900");
+        zone = 1, colour = warningColor, shown = message("ROCHE_WARNING", "<color=#FF9900>");
     } else if (lastZoneState != 0 && messageRoutine) {
         messageRoutine.Stop();
         HideWarning();

@@ -77,7 +77,7 @@ void PlanetOrbitDesigner::ExecuteFinalOrbit() {
     auto* collision = orbitingBody->node().GetInParents<RockyPlanetCollision>();
     if (collision) {
         collision->launchedAsHeadOn = launch.headOn;
-        LOG_INFO("[PlanetOrbitDesigner] launchedAsHeadOn = {}", launch.headOn ? "True" : "False");
+        LOG_INFO("[PlanetOrbitDesigner] launchedAsHeadOn = {0}", launch.headOn ? "True" : "False");
     }
     NBodyBody& central = *centralBody;
     NBodyBody& orbiting = *orbitingBody;
@@ -93,7 +93,7 @@ void PlanetOrbitDesigner::ExecuteFinalOrbit() {
     if (collision) {
         const std::string planetId = ResolvePlanetIdFromCentralBody();
         collision->SetupReportContext(planetId, launch.headOn);
-        LOG_INFO("[PlanetOrbitDesigner] ReportContext -> planetId={}, isHeadOn={}", planetId,
+        LOG_INFO("[PlanetOrbitDesigner] ReportContext -> planetId={0}, isHeadOn={1}", planetId,
                  launch.headOn ? "True" : "False");
     }
     if (!nbody->simulationRunning) nbody->StartSimulation();

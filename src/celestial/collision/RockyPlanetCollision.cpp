@@ -64,7 +64,7 @@ void RockyPlanetCollision::SetupReportContext(std::string planetId, bool isHeadO
     reportPlanetId = std::move(planetId);
     reportIsHeadOn = isHeadOn;
     reportReady = true;
-    LOG_INFO("[RockyPlanetCollision] ReportContext set: planetId={}, isHeadOn={}", reportPlanetId,
+    LOG_INFO("[RockyPlanetCollision] ReportContext set: planetId={0}, isHeadOn={1}", reportPlanetId,
              isHeadOn ? "True" : "False");
 }
 
