@@ -15,5 +15,5 @@ void main() {
     float facing = saturate(dot(normalize(v_Normal), normalize(u_CameraPosition - v_WorldPosition)));
     float limb = 0.45 + 0.55 * pow(facing, 0.5);
     float flare = ContactHeat(v_LocalPosition);
-    o_Color = vec4(vec3(9.0, 6.2, 3.2) * granules * limb + vec3(20.0, 14.0, 8.0) * flare, 1.0);
+    o_Color = vec4(vec3(2.6, 1.55, 0.62) * granules * granules * limb + vec3(12.0, 8.0, 4.0) * flare, 1.0);
 }
