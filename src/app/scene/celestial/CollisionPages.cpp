@@ -47,7 +47,7 @@ void BuildCollisionPages(MainScene& scene, PlanetOrbitDesigner& designer, Collis
     designer.confirmPopupPanel = popup.node;
 
     AddGuide(canvas);
-    Label& roche = AddHint(canvas, "RocheLimitText", theme::text, 2);
+    Label& roche = AddHint(canvas, "RocheWarningText", theme::text, 2);
     designer.rocheWarningText = roche;
     AddReport(scene, report);
 }
