@@ -28,8 +28,14 @@ void TuneMagma(PlanetMagmaDeformer& magma) {
     magma.headOnMaxStrength = 0.45f;
 }
 
+/// Made once and shared: nothing writes to them, and the magma shells deform copies.
 MeshPtr Ball() {
     static const MeshPtr ball = shapes::CubeSphere(32);
+    return ball;
+}
+
+MeshPtr GiantBall() {
+    static const MeshPtr ball = shapes::CubeSphere(40); // The giants fill the view.
     return ball;
 }
 
@@ -69,7 +75,8 @@ Node& AddCore(Node& body, float scale) {
     core.SetLocalScale(Vector3::one * scale);
     MaterialPtr material = Material::Opaque("collision_magma");
     material->Set("_Brightness", 3.0f);
-    AddMesh(core, shapes::CubeSphere(24), material);
+    static const MeshPtr shell = shapes::CubeSphere(24);
+    AddMesh(core, shell, material);
     TuneMagma(core.Add<PlanetMagmaDeformer>());
     core.SetActive(false);
     return core;
@@ -180,7 +187,7 @@ Template Planet(const PlanetLook& look) {
                 Node& visual = node.CreateChild("Visual");
                 visual.SetLocalScale(Vector3::one * unitRadius);
                 Node& surface = visual.CreateChild("Surface");
-                AddMesh(surface, look.kind == Kind::Rocky ? Ball() : shapes::CubeSphere(40), material);
+                AddMesh(surface, look.kind == Kind::Rocky ? Ball() : GiantBall(), material);
                 if (look.rings) {
                     MaterialPtr rings = Material::Transparent("collision_rings", Blend::Alpha);
                     rings->Set("_MainTex", Texture::Load("saturn_rings"));
