@@ -15,7 +15,11 @@ float CircularSpeed(float G, float mass, float distance) {
 
 void FragmentRealGravity::Awake() {
     InitComponents();
-    if (auto* controller = World::Find<PlanetCollisionNBodyController>(Inactive::Include)) G = controller->G;
+    // Hundreds of pieces wake together: the scene is searched for the one integrator only while none is known.
+    static Ref<PlanetCollisionNBodyController> found;
+    if (!found) found = World::Find<PlanetCollisionNBodyController>(Inactive::Include);
+    controller = found;
+    if (controller) G = controller->G;
 }
 
 void FragmentRealGravity::InitComponents() {
@@ -32,7 +36,6 @@ void FragmentRealGravity::InitComponents() {
 }
 
 float FragmentRealGravity::ControllerG() const {
-    const auto* controller = World::Find<PlanetCollisionNBodyController>(Inactive::Include);
     return controller ? controller->G : G;
 }
 

@@ -5,6 +5,7 @@
 
 namespace pelmora {
 
+class PlanetCollisionNBodyController;
 class SphereCollider;
 
 /// A loose piece of a planet of the collision stage. It stays frozen in place until a tidal or explosive release, then
@@ -62,6 +63,7 @@ private:
 
     Ref<RigidBody> rb;
     Ref<SphereCollider> myCollider;
+    Ref<PlanetCollisionNBodyController> controller;
     Vector3 baseScale;
     bool baseScaleInitialized = false;
     bool isExplosionMode = false;

@@ -19,6 +19,7 @@ constexpr Color dangerColor{1, 0, 0, 1}, warningColor{1, 0.6f, 0, 1}, safeColor{
 
 void PlanetOrbitDesigner::Awake() {
     if (!mainCam) mainCam = Camera::Main();
+    stage = World::Find<PlanetCollisionStageController>(Inactive::Include);
     ClearLine();
     HideWarning();
 }
@@ -56,7 +57,6 @@ void PlanetOrbitDesigner::TryBeginOrbitDrag(Vector2 screenPos) {
         aiming = false;
         return;
     }
-    auto* stage = World::Find<PlanetCollisionStageController>(Inactive::Include);
     if (stage && stage->guideText) stage->guideText->node().SetActive(false);
 
     aiming = true;
@@ -117,7 +117,6 @@ void PlanetOrbitDesigner::DrawOrbitPreview(const LaunchState& state) {
 }
 
 void PlanetOrbitDesigner::ColourByRocheZone() {
-    auto* stage = World::Find<PlanetCollisionStageController>(Inactive::Include);
     if (!stage || !stage->earthStretch) return;
     float closest = infinity;
     for (const Vector3 point : previewPath) closest = std::min(closest, Distance(point, orbitCenter));

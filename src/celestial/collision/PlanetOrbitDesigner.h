@@ -10,6 +10,7 @@ namespace pelmora {
 class Camera;
 class NBodyBody;
 class PlanetCollisionNBodyController;
+class PlanetCollisionStageController;
 class PlanetSpinBySimDay;
 
 /// Lets the player draw how the Earth meets the spawned planet: a press on the planet and a drag out to where the Earth
@@ -84,6 +85,7 @@ private:
     float TotalGM() const;
 
     std::optional<Preview> previewed;
+    Ref<PlanetCollisionStageController> stage; ///< Found once: its hint and its tidal stretch.
 };
 
 /// The collision report's id of a planet, from the beginning of its node's name: "EARTH", "SUN", "MERCURY", ...,
