@@ -144,7 +144,7 @@ Template Explosion() {
                 flash.startLifetime = {1.2f, 3.5f};
                 flash.drag = 0.6f;
                 flash.maxScreenSize = 0.5f;
-                flash.colorOverLifetime = {{{0, {12, 9, 5}}, {0.25f, {6, 2, 0.4f}}, {1, {1.2f, 0.15f, 0, 0}}}};
+                flash.colorOverLifetime = {{{0, {7, 5, 2.6f}}, {0.25f, {3.5f, 1.2f, 0.25f}}, {1, {1, 0.12f, 0, 0}}}};
                 flash.sizeOverLifetime = Curve::Linear({{0, 0.6f}, {0.3f, 1.4f}, {1, 2.2f}});
 
                 auto& dust = node.CreateChild("Smoke").Add<ParticleSystem>();

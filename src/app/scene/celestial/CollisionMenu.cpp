@@ -1,8 +1,6 @@
 #include "app/scene/celestial/CollisionScene.h"
 #include "app/ui/MenuWidgets.h"
 #include "celestial/collision/PlanetCollisionStageController.h"
-#include "shell/camera/FramingSwitcher.h"
-#include "shell/menu/SlideLerp.h"
 
 namespace pelmora {
 namespace {
@@ -24,7 +22,7 @@ const Sprite& Thumbnail(const PlanetButton& planet) {
     return made.emplace(planet.id, PlanetThumbnail(planet.texture, planet.u, 96)).first->second;
 }
 
-void AddPlanetButton(Node& row, const PlanetButton& planet, PlanetCollisionStageController& stage) {
+void AddPlanetButton(Node& row, const PlanetButton& planet, PlanetCollisionStageController& stage, Button* close) {
     std::string name = "PLANET_" + planet.id;
     Button& button = AddButton(row, planet.id, TopStrip(buttonHeight));
     ShareWidth(button.node());
@@ -36,11 +34,10 @@ void AddPlanetButton(Node& row, const PlanetButton& planet, PlanetCollisionStage
     TextStyle caption = theme::Line(22, Align::Center, Font::Bold);
     caption.minSize = 15; // "해왕성" and "Mercury" alike.
     AddCaption(button.node(), "Text", BottomStrip(36, 8, 4, 4), caption, std::move(name));
-    button.onClick.Bind(&stage, [&stage, id = planet.id] {
+    button.onClick.Bind(&stage, [&stage, id = planet.id, close = Ref(close)] {
         stage.SelectPlanetById(id);
-        // The planet must be in the clear for the drag.
-        if (auto* framing = World::Find<FramingSwitcher>()) framing->ToCenter();
-        if (auto* menu = World::Find<SlideLerp>()) menu->Close();
+        // The planet must be in the clear for the drag: the menu goes as its close button takes it away.
+        if (close) close->onClick();
     });
 }
 
@@ -65,9 +62,10 @@ void BuildCollisionMenu(MainScene& scene, PlanetCollisionStageController& stage)
     Node& grid = AddRect(page, "2.CollisionBtn", TopStrip(2 * buttonHeight + 8));
     StackChildren(grid, {}, 8);
     SortIn(grid, 2 * buttonHeight + 8);
+    Button* close = scene.canvas->Find<Button>("Menu/CloseBtn");
     for (std::size_t first = 0; first < planets.size(); first += 5) {
         Node& line = AddRow(grid, "Row" + std::to_string(first / 5 + 1), buttonHeight);
-        for (std::size_t i = first; i < first + 5; ++i) AddPlanetButton(line, planets[i], stage);
+        for (std::size_t i = first; i < first + 5; ++i) AddPlanetButton(line, planets[i], stage, close);
     }
     AddFolding(row.button, &grid, nullptr, nullptr);
 }
