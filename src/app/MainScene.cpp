@@ -10,6 +10,7 @@
 #include "app/scene/SimulationScene.h"
 #include "app/scene/SkyScene.h"
 #include "app/scene/celestial/BlackHoleScene.h"
+#include "app/scene/celestial/CollisionScene.h"
 #include "app/scene/celestial/MoonScene.h"
 #include "app/scene/celestial/SupernovaScene.h"
 #include "app/scene/celestial/WaterPlanetScene.h"
@@ -46,6 +47,7 @@ void BuildMainScene() {
     // What comes from space.
     BuildBlackHole(scene); // Its gravity system must wake before the Moon's pieces join it.
     BuildMoon(scene);
+    BuildCollision(scene);
     BuildSupernova(scene);
     BuildWaterPlanet(scene);
 

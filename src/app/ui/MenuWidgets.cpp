@@ -4,9 +4,6 @@
 #include "shell/menu/SubMenuController.h"
 
 namespace pelmora::widgets {
-namespace {
-
-/// Moves the page's newest child up before those with a higher number.
 void SortIn(Node& entry, float height) {
     FixHeight(entry, height);
     const auto number = [](const Node* node) { return std::strtol(node->name.c_str(), nullptr, 10); };
@@ -15,8 +12,6 @@ void SortIn(Node& entry, float height) {
         std::ranges::find_if(siblings, [&](const Node* other) { return number(other) > number(&entry); });
     if (number(&entry) > 0 && later != siblings.end()) entry.SetSiblingIndex((*later)->SiblingIndex());
 }
-
-} // namespace
 
 Node& MenuPage(const MainScene& scene, MenuTab tab) {
     constexpr std::array names{"OutlineContent", "ClimateContent", "DisasterContent", "SpaceContent"};

@@ -11,6 +11,9 @@ enum class MenuTab { Outline, Climate, Disaster, Space };
 
 Node& MenuPage(const MainScene& scene, MenuTab tab);
 
+/// Gives a page's newest child that height and moves it up before those with a higher number in their names.
+void SortIn(Node& entry, float height);
+
 struct EntryText {
     std::string name; ///< Of the node, such as "1.Meteorite".
     std::string icon;

@@ -20,8 +20,9 @@ constexpr std::array sceneObjects{"Earth",
                                   "ClickDeformEarth",
                                   "ClickDeformEarthAdapter",
                                   "InteractionManager"};
-constexpr std::array canvasChildren{"UIDefaultsBinder ", "ExtremeTimer",   "RunExperimentButton", "CycloneDisaster",
-                                    "DeathPanel",        "RocheLimitText", "RocheText",           "PlanetGuideText"};
+constexpr std::array canvasChildren{"UIDefaultsBinder ", "ExtremeTimer",    "RunExperimentButton",
+                                    "CycloneDisaster",   "DeathPanel",      "RocheLimitText",
+                                    "RocheText",         "PlanetGuideText", "RocheWarningText"};
 
 /// Every other root is the Earth's: a launcher, or something that is falling on it.
 bool ServesBothPlanets(const Node& root) {

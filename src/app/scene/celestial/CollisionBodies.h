@@ -1,0 +1,41 @@
+#pragma once
+
+#include "celestial/collision/PlanetCollisionStageController.h"
+#include "engine/render/Material.h"
+
+// The bodies of the collision stage. A body's node is scaled to its "world scale", and everything drawn under it is
+// `unitRadius` times larger, so that the planets of scale ~29 to ~248 are seen whole from 1000 to 2000 units.
+namespace pelmora::collision {
+
+constexpr float unitRadius = 2;
+
+enum class Kind { Rocky, Giant, Star };
+
+/// What tells one planet from another.
+struct PlanetLook {
+    std::string name; ///< English, and the template's: the report's id comes from it.
+    std::string texture; ///< Empty for the Sun.
+    float scale; ///< Its node's.
+    float mass; ///< With the Earth's at 100.
+    Kind kind;
+    bool rings = false;
+};
+
+/// The layer of the bodies, which the fragments strike and the designer's press finds.
+int PlanetLayer();
+
+/// The blast at a head-on contact, and its ring.
+Template Explosion();
+Template Shockwave();
+
+Template Planet(const PlanetLook& look);
+
+/// The collision Earth, "Earth_Collision", with its seas, clouds, air, pieces and core, and the proxy Earth inside it.
+struct CollisionEarth {
+    Node& node;
+    Node& proxy;
+};
+
+CollisionEarth AddCollisionEarth(Node& stage);
+
+} // namespace pelmora::collision

@@ -1,0 +1,112 @@
+#include "app/scene/celestial/CollisionScene.h"
+
+#include "app/scene/celestial/CollisionBodies.h"
+#include "celestial/collision/CollisionReportPanel.h"
+#include "celestial/collision/EarthTidalStretch.h"
+#include "celestial/collision/PlanetCollisionNBodyController.h"
+#include "celestial/collision/PlanetOrbitDesigner.h"
+#include "core/planet/PlanetSpinBySimDay.h"
+#include "engine/render/Camera.h"
+#include "shell/camera/EarthOrCameraRotate.h"
+
+namespace pelmora {
+namespace {
+
+using collision::Kind;
+using Preset = PlanetCollisionStageController::PlanetPreset;
+
+/// The ten planets of the menu. Sizes and masses are the stage's own, with the Earth of scale 36 and mass 100; the
+/// Roche distances keep the warning for the bodies that really tear the Earth.
+struct PlanetEntry {
+    collision::PlanetLook look;
+    float distance;
+    float rocheEnter, rocheFull, stretch;
+};
+
+const std::vector<PlanetEntry>& Planets() {
+    static const std::vector<PlanetEntry> planets{
+        {{"Mercury", "mercury", 17, 5.5f, Kind::Rocky}, 2200, 260, 140, 1.2f},
+        {{"Venus", "venus", 34, 81.5f, Kind::Rocky}, 2600, 420, 220, 1.3f},
+        {{"Earth", "earth_small", 36, 100, Kind::Rocky}, 2800, 460, 240, 1.3f},
+        {{"Mars", "mars", 29, 10.7f, Kind::Rocky}, 2400, 340, 180, 1.25f},
+        {{"Jupiter", "jupiter", 248, 31780, Kind::Giant}, 6000, 2600, 1150, 1.8f},
+        {{"Saturn", "saturn", 210, 9516, Kind::Giant, true}, 5600, 2300, 1000, 1.7f},
+        {{"Uranus", "uranus", 100, 1454, Kind::Giant}, 4200, 1300, 600, 1.5f},
+        {{"Neptune", "neptune", 97, 1715, Kind::Giant}, 4200, 1300, 600, 1.5f},
+        {{"Pluto", "pluto", 14, 0.22f, Kind::Rocky}, 2000, 200, 110, 1.1f},
+        // Not the true 33 million: the Earth would fall in before anyone saw it move.
+        {{"Sun", "", 700, 1'000'000, Kind::Star}, 9000, 4800, 2300, 1.9f}};
+    return planets;
+}
+
+std::vector<Preset> MakePresets() {
+    std::vector<Preset> presets;
+    for (const PlanetEntry& entry : Planets()) {
+        Preset preset;
+        preset.id = PlanetIdFromName(entry.look.name);
+        preset.displayName = entry.look.name;
+        preset.planetTemplate = collision::Planet(entry.look);
+        preset.startDistanceFromEarth = entry.distance;
+        preset.useCustomRoche = true;
+        preset.rocheEnterDistance = entry.rocheEnter;
+        preset.rocheMaxStretchDistance = entry.rocheFull;
+        preset.maxTidalStretch = entry.stretch;
+        presets.push_back(std::move(preset));
+    }
+    return presets;
+}
+
+PlanetOrbitDesigner& AddDesigner(Node& stage, const MainScene& scene) {
+    Node& node = stage.CreateChild("OrbitDesigner");
+    auto& designer = node.Add<PlanetOrbitDesigner>();
+    designer.mainCam = scene.camera->Get<Camera>();
+    designer.planetSpin = scene.earth->Get<PlanetSpinBySimDay>();
+    designer.planetHitMask = Layers::Mask(collision::PlanetLayer());
+    designer.shape.maxRadius = 4000; // As far as a drag on the screen reaches from the largest planet.
+    designer.shape.speedScale = 1.4f; // A drag of about 1000 units then gives a near-circular orbit.
+    auto& line = node.Add<LineRenderer>();
+    line.startWidth = line.endWidth = 9;
+    line.minPixelWidth = 2.5f;
+    designer.orbitLine = line;
+    designer.ShopPanel = scene.canvas->Find("ShopPanel");
+    node.SetActive(false); // Until a planet is chosen.
+    return designer;
+}
+
+} // namespace
+
+void BuildCollision(MainScene& scene) {
+    Node& root = World::Create("PlanetCollisionStage");
+    auto& nbody = root.Add<PlanetCollisionNBodyController>();
+    nbody.timeScale = 3; // A collision takes seconds rather than a minute.
+    auto& stage = root.Add<PlanetCollisionStageController>();
+    auto& report = root.Add<CollisionReportPanel>();
+
+    stage.planetSpawnRoot = root.CreateChild("PlanetSpawnRoot");
+    stage.collisionViewTarget = root.CreateChild("CollisionViewTarget");
+    const collision::CollisionEarth earth = collision::AddCollisionEarth(root);
+    stage.earthCollision = earth.node;
+    stage.earthNBody = earth.node.Get<NBodyBody>();
+    stage.earthStretch = earth.node.Get<EarthTidalStretch>();
+    stage.ProxyEarth = earth.proxy;
+    stage.nbodyController = nbody;
+    nbody.earth = {earth.node.Find("Visual")};
+    stage.planetPresets = MakePresets();
+    stage.EarthPelmora = scene.earth;
+
+    auto& rig = Built<EarthOrCameraRotate>();
+    stage.cameraController = rig;
+    rig.collisionOrbitTarget = stage.collisionViewTarget;
+
+    PlanetOrbitDesigner& designer = AddDesigner(root, scene);
+    stage.orbitDesigner = designer;
+    designer.ProxyEarth = earth.proxy;
+    designer.Lava = earth.proxy.Find("Lava");
+    rig.orbitDesigner = [designer = Ref(&designer)] { return designer && designer->IsAiming(); };
+
+    BuildCollisionPages(scene, designer, report);
+    stage.guideText = scene.canvas->Find<Label>("PlanetGuideText");
+    BuildCollisionMenu(scene, stage);
+}
+
+} // namespace pelmora

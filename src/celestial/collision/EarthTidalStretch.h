@@ -1,0 +1,75 @@
+#pragma once
+
+#include "celestial/collision/FragmentRealGravity.h"
+#include "engine/math/Curve.h"
+
+namespace pelmora {
+
+class NBodyBody;
+class PlanetCollisionNBodyController;
+class QorPlanet;
+
+/// The collision Earth's answer to the planet that closes in: it stretches along its motion, its seas boil away, and at
+/// full stretch its pieces go their own ways, leading side first. At the contact it bursts instead: the layers go, the
+/// molten core shows, and the pieces are blown out from the impact point, the nearest hardest.
+class EarthTidalStretch : public Component {
+public:
+    Ref<Node> tideSource;
+    Ref<Node> earthVisual; ///< Stretched and turned.
+    float stretch01 = 0; ///< Computed while `autoFromDistance`, an input otherwise.
+    float maxStretch = 1.6f; ///< Length factor along the motion at full stretch.
+    bool autoFromDistance = false;
+    float rocheEnterDistance = 4000; ///< Where the stretch begins.
+    float rocheMaxStretchDistance = 1000; ///< Where it is full.
+    Curve stretchCurve = Curve::Linear({{0, 0}, {1, 1}});
+    Ref<QorPlanet> terrainPlanet; ///< Whose seas boil away.
+    bool controlWaterLevel = true;
+    Curve waterEvapCurve = Curve::Linear({{0, 0}, {1, 1}});
+    float minWaterLevel = 0;
+    std::vector<Ref<FragmentRealGravity>> fragments; ///< Found when it wakes.
+    Ref<Node> aurora, atmo, cloud, earth; ///< The layers.
+    Ref<RigidBody> earthRigidbody; ///< Gives the motion while there is no n-body body.
+    Ref<NBodyBody> earthNBody;
+    bool autoFindTideSource = true; ///< The heaviest other body, while none is set.
+    Ref<PlanetCollisionNBodyController> nbodyController;
+    float baseTangentSpeed = 0;
+    float extraTangentSpeedByRadius = 0.1f; ///< Far-side surplus and near-side deficit of the hand-over speed.
+    float randomSpeedJitter = 0.05f;
+    float fragmentRadialSpread = 500; ///< Half width of the band from the near side to the far side.
+    Ref<Node> fragmentRoot; ///< `earthVisual` while unset.
+    Ref<Node> detachedParent; ///< Of released pieces; the scene root while unset.
+    float fragmentSpeedScale = 3;
+    float delay = 0.03f; ///< Seconds between two pieces of the sequential release.
+
+    void SetTideSource(Node* source, float enterDist, float maxDist, float maxStretchOverride);
+    void SetJupiter(Node* jupiterTransform) { tideSource = jupiterTransform; }
+    /// Once: the burst at the contact.
+    void ReleaseAllFragmentsExplosively(Vector3 impactPoint, float explosionForce);
+    bool IsDestroyed() const { return isDestroyed; }
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    void TryAutoAssignTideSource();
+    void ApplyStretch(float s);
+    void ApplyWaterEvaporation(float s);
+    void HandOverFragments();
+    void Detach(Node& fragment) const;
+    Routine ReleaseFragmentsSequentially();
+    Routine ProcessExplosionStaggered(Vector3 impactPoint, float explosionForce);
+    Routine FadeOutEarth();
+
+    Vector3 originalScale = Vector3::one;
+    float originalWaterLevel = 0;
+    bool waterLevelInitialized = false;
+    bool earthFadeStarted = false;
+    bool velocityInherited = false;
+    RoutineHandle releaseCoroutine;
+    Vector3 lastTangentDir = Vector3::forward;
+    bool isDestroyed = false;
+};
+
+/// How hard a piece at `dist` from the impact is blown, 0..1, from the nearest (`near`) to the farthest (`far`).
+float BlastWeight(float dist, float near, float far);
+
+} // namespace pelmora

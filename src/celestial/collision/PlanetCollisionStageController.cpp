@@ -1,0 +1,185 @@
+#include "celestial/collision/PlanetCollisionStageController.h"
+
+#include "celestial/collision/EarthTidalStretch.h"
+#include "celestial/collision/PlanetCollisionNBodyController.h"
+#include "celestial/collision/PlanetMagmaDeformer.h"
+#include "celestial/collision/PlanetOrbitDesigner.h"
+#include "celestial/collision/RockyPlanetCollision.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/World.h"
+#include "shell/camera/EarthOrCameraRotate.h"
+
+namespace pelmora {
+namespace {
+
+std::vector<Ref<FragmentRealGravity>> FragmentsUnder(const Node& root) {
+    std::vector<Ref<FragmentRealGravity>> all;
+    for (FragmentRealGravity* fragment : root.GetAllInChildren<FragmentRealGravity>(Inactive::Include))
+        all.emplace_back(fragment);
+    return all;
+}
+
+bool HasLiveEntry(const std::vector<Ref<FragmentRealGravity>>& list) {
+    return std::ranges::any_of(list, [](const auto& fragment) { return fragment.Get() != nullptr; });
+}
+
+} // namespace
+
+float CollisionViewDistance(float planetScale) {
+    return Clamp(planetScale * 4.5662103f + 867.5791f, 800.0f, 20000.0f);
+}
+
+bool UsesProxyEarth(std::string_view displayName) {
+    return displayName == "Mars" || displayName == "Venus" || displayName == "Mercury" || displayName == "Pluto";
+}
+
+void PlanetCollisionStageController::Awake() {
+    if (earthFragments.empty() && earthCollision) earthFragments = FragmentsUnder(*earthCollision);
+    if (planetFragments.empty() && planetSpawnRoot) planetFragments = FragmentsUnder(*planetSpawnRoot);
+}
+
+void PlanetCollisionStageController::Start() {
+    if (!Moon) Moon = World::FindNode("MoonObject", Inactive::Include);
+}
+
+void PlanetCollisionStageController::SelectPlanetByIndex(int index) {
+    if (planetPresets.empty()) return Log::Warning("[PlanetCollisionStage] PlanetPresets 배열 비어 있음");
+    if (index < 0 || index >= std::ssize(planetPresets))
+        return Log::Warning("[PlanetCollisionStage] 잘못된 index: {0}", index);
+    const PlanetPreset& preset = planetPresets[static_cast<std::size_t>(index)];
+    if (!CanSpawn(preset)) return;
+    HideEarthAndMoon();
+    SpawnAndFocusPlanet(preset);
+}
+
+void PlanetCollisionStageController::SelectPlanetById(const std::string& id) {
+    const auto found = std::ranges::find(planetPresets, id, &PlanetPreset::id);
+    if (found == planetPresets.end())
+        return Log::Warning("[PlanetCollisionStage] ID '{}'에 해당하는 프리셋을 찾지 못했습니다.", id);
+    if (!CanSpawn(*found)) return;
+    HideEarthAndMoon();
+    SpawnAndFocusPlanet(*found);
+    if (guideText) {
+        guideText->SetText("행성 중심에서 터치해서 드래그로 충돌 궤도를 만들어보세요.");
+        guideText->node().SetActive(true);
+    }
+}
+
+bool PlanetCollisionStageController::CanSpawn(const PlanetPreset& preset) const {
+    if (nbodyController && nbodyController->simulationRunning) {
+        Log::Warning("[PlanetCollisionStage] The collision is under way; reset the planet to choose another.");
+        return false;
+    }
+    if (!earthCollision) return Log::Error("[PlanetCollisionStage] earthCollision이 설정되어 있지 않습니다."), false;
+    if (!planetSpawnRoot) return Log::Error("[PlanetCollisionStage] planetSpawnRoot가 설정되어 있지 않습니다."), false;
+    if (!collisionViewTarget)
+        return Log::Error("[PlanetCollisionStage] collisionViewTarget이 설정되어 있지 않습니다."), false;
+    if (!preset.planetTemplate)
+        return Log::Error("[PlanetCollisionStage] '{}' 프리셋에 프리팹이 없습니다.", preset.displayName), false;
+    return true;
+}
+
+void PlanetCollisionStageController::HideEarthAndMoon() {
+    SetActive(EarthPelmora, false);
+    SetActive(Moon, false);
+}
+
+void PlanetCollisionStageController::SpawnAndFocusPlanet(const PlanetPreset& preset) {
+    // A choice made while Yes waits takes the place of what was being confirmed.
+    if (orbitDesigner) orbitDesigner->OnNoButton();
+    if (currentPlanetInstance) currentPlanetInstance->Destroy();
+    currentPlanetInstance = nullptr;
+
+    const Vector3 direction =
+        (preset.startDirection.SqrLength() < 1e-4f ? Vector3::right : preset.startDirection).Normalized();
+    Node& planet =
+        Instantiate(preset.planetTemplate, earthCollision->Position() + direction * preset.startDistanceFromEarth, {},
+                    planetSpawnRoot);
+    currentPlanetInstance = planet;
+    currentPlanetNBody = planet.Get<NBodyBody>();
+    _collisionScript = planet.Get<RockyPlanetCollision>();
+    if (!currentPlanetNBody)
+        Log::Error("[PlanetCollisionStage] 스폰된 행성에 NBodyBody가 없습니다! 프리팹에 추가해 주세요.");
+
+    Node* earthSource = earthCollision;
+    NBodyBody* earthBody = earthNBody;
+    if (UsesProxyEarth(preset.displayName)) {
+        SetupMagmaTargets();
+        if (ProxyEarth) {
+            earthSource = ProxyEarth;
+            if (auto* proxyBody = ProxyEarth->Get<NBodyBody>()) earthBody = proxyBody;
+        } else {
+            Log::Warning("[PlanetCollisionStage] ProxyEarth가 설정되지 않았습니다. Earth_Collision을 계속 사용합니다.");
+        }
+    }
+    // The pieces of the planet that was replaced went with it; the new planet's need their sources.
+    planetFragments = FragmentsUnder(planet);
+    SetupFragmentGravity(&planet, currentPlanetNBody, earthSource, earthBody);
+
+    if (earthStretch) {
+        earthStretch->earthNBody = earthBody;
+        if (preset.useCustomRoche)
+            earthStretch->SetTideSource(&planet, preset.rocheEnterDistance, preset.rocheMaxStretchDistance,
+                                        preset.maxTidalStretch);
+        else
+            earthStretch->SetTideSource(&planet, -1, -1, -1);
+    }
+    if (nbodyController) {
+        nbodyController->bodies.clear();
+        if (earthBody) nbodyController->bodies.emplace_back(earthBody);
+        if (currentPlanetNBody) nbodyController->bodies.push_back(currentPlanetNBody);
+        nbodyController->RegisterBodiesFromScene();
+    } else {
+        Log::Warning("[PlanetCollisionStage] nbodyController가 설정되지 않았습니다.");
+    }
+    if (orbitDesigner) {
+        orbitDesigner->node().SetActive(true);
+        orbitDesigner->nbody = nbodyController;
+        orbitDesigner->centralBody = currentPlanetNBody;
+        orbitDesigner->orbitingBody = earthBody;
+    }
+    UpdateCollisionViewTargetPosition();
+    SetupCameraDistanceByScale();
+    if (cameraController)
+        cameraController->EnterCollisionView();
+    else
+        Log::Warning("[PlanetCollisionStage] cameraController가 없어서 카메라 모드를 전환할 수 없습니다.");
+}
+
+void PlanetCollisionStageController::SetupMagmaTargets() {
+    if (!ProxyEarth || !currentPlanetInstance) return;
+    for (PlanetMagmaDeformer* magma : ProxyEarth->GetAllInChildren<PlanetMagmaDeformer>(Inactive::Include))
+        magma->targetPlanet = currentPlanetInstance;
+    for (PlanetMagmaDeformer* magma : currentPlanetInstance->GetAllInChildren<PlanetMagmaDeformer>(Inactive::Include))
+        magma->targetPlanet = ProxyEarth;
+}
+
+void PlanetCollisionStageController::SetupFragmentGravity(Node* planetInstance, const NBodyBody* planetNBody,
+                                                          Node* earthSource, const NBodyBody* earthBody) {
+    if (!HasLiveEntry(earthFragments) && earthCollision) earthFragments = FragmentsUnder(*earthCollision);
+    if (!HasLiveEntry(planetFragments) && planetInstance) planetFragments = FragmentsUnder(*planetInstance);
+    if (!HasLiveEntry(earthFragments) && !HasLiveEntry(planetFragments)) return;
+    const std::vector<FragmentRealGravity::GravitySource> sources{
+        {planetInstance, planetNBody ? planetNBody->mass : 1},
+        {earthSource ? earthSource : earthCollision.Get(), earthBody ? earthBody->mass : 1}};
+    for (const auto* list : {&earthFragments, &planetFragments})
+        for (const auto& fragment : *list)
+            if (fragment) fragment->SetSources(sources);
+}
+
+void PlanetCollisionStageController::UpdateCollisionViewTargetPosition() {
+    if (collisionViewTarget && currentPlanetInstance)
+        collisionViewTarget->SetPosition(currentPlanetInstance->Position());
+}
+
+void PlanetCollisionStageController::SetupCameraDistanceByScale() {
+    if (!cameraController || !currentPlanetInstance) return;
+    cameraController->SetCollisionViewDistance(CollisionViewDistance(currentPlanetInstance->WorldScale().x));
+}
+
+void PlanetCollisionStageController::LateUpdate() {
+    if (currentPlanetInstance && (!_collisionScript || !_collisionScript->HasCollided()))
+        UpdateCollisionViewTargetPosition();
+}
+
+} // namespace pelmora

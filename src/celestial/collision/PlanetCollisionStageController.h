@@ -1,0 +1,79 @@
+#pragma once
+
+#include "celestial/collision/FragmentRealGravity.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+
+namespace pelmora {
+
+class EarthOrCameraRotate;
+class EarthTidalStretch;
+class NBodyBody;
+class PlanetCollisionNBodyController;
+class PlanetOrbitDesigner;
+class RockyPlanetCollision;
+
+/// Prepares the planet collision: a planet picked in the menu is placed beside the collision Earth (or a proxy Earth
+/// against the small rocky planets), both are wired into the integrator, the tidal stretch, the fragments' gravity and
+/// the magma shells, and the camera turns to the new planet. The orbit designer launches; the stage never does.
+class PlanetCollisionStageController : public Component {
+public:
+    /// One planet of the collision menu.
+    struct PlanetPreset {
+        std::string id;
+        std::string displayName; ///< "Mars", "Venus", "Mercury" and "Pluto" meet the proxy Earth.
+        Template planetTemplate; ///< Carries an `NBodyBody`, and normally a `RockyPlanetCollision`.
+        float startDistanceFromEarth = 5000;
+        Vector3 startDirection = Vector3::right;
+        bool useCustomRoche = false; ///< Hand the next three to the tidal stretch.
+        float rocheEnterDistance = 4000;
+        float rocheMaxStretchDistance = 1000;
+        float maxTidalStretch = 1.6f;
+    };
+
+    Ref<Node> earthCollision; ///< The collision Earth: spawn origin and default Earth source.
+    Ref<Node> planetSpawnRoot;
+    Ref<Node> collisionViewTarget; ///< What the collision camera turns about; kept on the planet.
+    Ref<EarthOrCameraRotate> cameraController;
+    std::vector<PlanetPreset> planetPresets;
+    Ref<PlanetCollisionNBodyController> nbodyController;
+    Ref<NBodyBody> earthNBody;
+    Ref<NBodyBody> currentPlanetNBody;
+    Ref<Node> currentPlanetInstance;
+    Ref<EarthTidalStretch> earthStretch;
+    std::vector<Ref<FragmentRealGravity>> earthFragments;
+    std::vector<Ref<FragmentRealGravity>> planetFragments;
+    Ref<Node> EarthPelmora; ///< The normal Earth, hidden once a planet is chosen.
+    Ref<Node> Moon; ///< Looked up as "MoonObject" while unset; a scene without a Moon does without.
+    Ref<Node> ProxyEarth;
+    Ref<PlanetOrbitDesigner> orbitDesigner;
+    Ref<Label> guideText; ///< The drag hint.
+
+    void SelectPlanetByIndex(int index);
+    void SelectPlanetById(const std::string& id);
+    Node* CurrentPlanet() const { return currentPlanetInstance; }
+
+private:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    /// False when the preset cannot be spawned, or the running collision must not be fed another planet.
+    bool CanSpawn(const PlanetPreset& preset) const;
+    void SpawnAndFocusPlanet(const PlanetPreset& preset);
+    void SetupMagmaTargets();
+    void SetupFragmentGravity(Node* planetInstance, const NBodyBody* planetNBody, Node* earthSource,
+                              const NBodyBody* earthBody);
+    void UpdateCollisionViewTargetPosition();
+    void SetupCameraDistanceByScale();
+    void HideEarthAndMoon();
+
+    Ref<RockyPlanetCollision> _collisionScript;
+};
+
+/// The collision view's distance for a planet of that world scale: 800 to 20000.
+float CollisionViewDistance(float planetScale);
+
+/// Whether a preset of that display name meets the proxy Earth.
+bool UsesProxyEarth(std::string_view displayName);
+
+} // namespace pelmora

@@ -1,0 +1,140 @@
+#include "celestial/collision/EarthTidalStretch.h"
+#include "celestial/collision/PlanetCollisionNBodyController.h"
+#include "celestial/collision/PlanetCollisionStageController.h"
+#include "celestial/collision/PlanetOrbitDesigner.h"
+#include "celestial/collision/RockyPlanetCollision.h"
+#include "support/WorldTest.h"
+
+namespace pelmora {
+namespace {
+
+/// A planet of some mass with `pieces` loose fragments, as a template.
+Template PlanetWithPieces(std::string name, float mass, int pieces) {
+    return {std::move(name), [=](Node& node) {
+                node.SetLocalScale(Vector3::one * 20);
+                node.Add<NBodyBody>().mass = mass;
+                node.Add<RockyPlanetCollision>();
+                for (int i = 0; i < pieces; ++i) node.CreateChild("Piece").Add<FragmentRealGravity>();
+            }};
+}
+
+class CollisionStageTest : public WorldTest {
+protected:
+    CollisionStageTest() {
+        world().Build([this] {
+            Node& root = World::Create("PlanetCollisionStage");
+            nbody = root.Add<PlanetCollisionNBodyController>();
+            stage = root.Add<PlanetCollisionStageController>();
+            stage->planetSpawnRoot = root.CreateChild("PlanetSpawnRoot");
+            stage->collisionViewTarget = root.CreateChild("CollisionViewTarget");
+            Node& earth = root.CreateChild("Earth_Collision");
+            earth.SetPosition({100, 0, 0});
+            stage->earthCollision = earth;
+            stage->earthNBody = earth.Add<NBodyBody>();
+            stage->earthNBody->mass = 100;
+            stage->earthStretch = earth.Add<EarthTidalStretch>();
+            earth.CreateChild("Piece").Add<FragmentRealGravity>();
+            stage->nbodyController = nbody;
+            normalEarth = stage->EarthPelmora = World::Create("Earth");
+            moon = stage->Moon = World::Create("MoonObject");
+            popup = World::Create("CollisionPanel");
+            popup->SetActive(false);
+            designer = root.CreateChild("OrbitDesigner").Add<PlanetOrbitDesigner>();
+            designer->confirmPopupPanel = popup;
+            designer->node().SetActive(false);
+            stage->orbitDesigner = designer;
+
+            PlanetCollisionStageController::PlanetPreset mars;
+            mars.id = "MARS";
+            mars.displayName = "Jupiter"; // Its own Earth side, not the proxy.
+            mars.planetTemplate = PlanetWithPieces("Mars", 10, 3);
+            mars.startDirection = Vector3::zero;
+            PlanetCollisionStageController::PlanetPreset jupiter = mars;
+            jupiter.id = "JUPITER";
+            jupiter.planetTemplate = PlanetWithPieces("Jupiter", 31780, 4);
+            jupiter.useCustomRoche = true;
+            jupiter.rocheEnterDistance = 2600;
+            jupiter.rocheMaxStretchDistance = 0;
+            stage->planetPresets = {mars, jupiter};
+        });
+        RunFrames();
+    }
+
+    Ref<PlanetCollisionNBodyController> nbody;
+    Ref<PlanetCollisionStageController> stage;
+    Ref<Node> normalEarth, moon, popup;
+    Ref<PlanetOrbitDesigner> designer;
+};
+
+TEST_F(CollisionStageTest, ASecondPlanetReplacesTheFirstAndItsPiecesFeelGravity) {
+    stage->SelectPlanetById("MARS");
+    RunFrames();
+    Node* mars = stage->CurrentPlanet();
+    ASSERT_TRUE(mars);
+    EXPECT_THAT(mars->Position(), IsNear(Vector3{5100, 0, 0}, 1e-3f)) << "a zero direction means +x";
+    EXPECT_FALSE(normalEarth->IsActive());
+    EXPECT_FALSE(moon->IsActive());
+    EXPECT_TRUE(designer->node().IsActive());
+    EXPECT_EQ(designer->centralBody.Get(), mars->Get<NBodyBody>());
+
+    stage->SelectPlanetById("JUPITER");
+    RunFrames();
+    Node* jupiter = stage->CurrentPlanet();
+    ASSERT_EQ(nbody->bodies.size(), 2);
+    EXPECT_EQ(nbody->bodies[0].Get(), stage->earthNBody.Get());
+    EXPECT_EQ(nbody->bodies[1]->node().name, "Jupiter");
+    ASSERT_EQ(stage->planetFragments.size(), 4);
+    for (const auto& piece : stage->planetFragments) {
+        ASSERT_EQ(piece->sources.size(), 2);
+        EXPECT_EQ(piece->sources[0].body.Get(), jupiter);
+        EXPECT_FLOAT_EQ(piece->sources[0].mass, 31780);
+        EXPECT_EQ(piece->sources[1].body.Get(), stage->earthCollision.Get());
+    }
+    // Its own Roche entry, and the stretch's own full-stretch distance for the 0.
+    EXPECT_FLOAT_EQ(stage->earthStretch->rocheEnterDistance, 2600);
+    EXPECT_FLOAT_EQ(stage->earthStretch->rocheMaxStretchDistance, 1000);
+    EXPECT_EQ(stage->earthStretch->tideSource.Get(), jupiter);
+}
+
+TEST_F(CollisionStageTest, AFailedChoiceLeavesTheEarthAndTheMoonInView) {
+    stage->SelectPlanetById("CERES");
+    stage->SelectPlanetByIndex(7);
+    EXPECT_TRUE(Logged("CERES"));
+    EXPECT_TRUE(Logged("잘못된 index: 7"));
+    EXPECT_TRUE(normalEarth->IsActive());
+    EXPECT_TRUE(moon->IsActive());
+    EXPECT_FALSE(stage->CurrentPlanet());
+}
+
+TEST_F(CollisionStageTest, AChoiceDismissesTheConfirmationAndIsRefusedOnceTheCollisionRuns) {
+    stage->SelectPlanetByIndex(0);
+    popup->SetActive(true);
+    stage->SelectPlanetByIndex(1);
+    EXPECT_FALSE(popup->IsActive());
+
+    nbody->StartSimulation();
+    Node* running = stage->CurrentPlanet();
+    stage->SelectPlanetByIndex(0);
+    RunFrames();
+    EXPECT_EQ(stage->CurrentPlanet(), running);
+    EXPECT_EQ(nbody->bodies.size(), 2);
+}
+
+TEST_F(CollisionStageTest, KeepsTheViewOnThePlanetUntilItCollides) {
+    stage->SelectPlanetByIndex(0);
+    Node& planet = *stage->CurrentPlanet();
+    planet.SetPosition({300, 0, 40});
+    RunFrames();
+    EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(Vector3{300, 0, 40}, 1e-3f));
+
+    struct Case {
+        float scale, distance;
+    };
+    for (const Case& c : {Case{0, 867.5791f}, Case{5000, 20000}, Case{-100, 800}, Case{29, 1000}})
+        EXPECT_NEAR(CollisionViewDistance(c.scale), c.distance, 1) << c.scale;
+    EXPECT_TRUE(UsesProxyEarth("Pluto"));
+    EXPECT_FALSE(UsesProxyEarth("mars"));
+}
+
+} // namespace
+} // namespace pelmora
