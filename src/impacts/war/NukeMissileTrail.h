@@ -20,7 +20,7 @@ public:
 private:
     void Awake() override;
 
-    Ref<TrailRenderer> _trail;
+    Ref<TrailRenderer> trail;
 };
 
 } // namespace pelmora
