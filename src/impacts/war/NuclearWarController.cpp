@@ -52,16 +52,15 @@ void NuclearWarController::Start() {
     BuildAllCountriesFromGeoDb();
 }
 
-bool NuclearWarController::BuildAllCountriesFromGeoDb() {
+void NuclearWarController::BuildAllCountriesFromGeoDb() {
     allCountries.clear();
     if (!geoCalc || !geoCalc->cityDb) {
         Log::Warning("[NuclearWarController] BuildAllCountriesFromGeoDb: {} is NULL. Using nuclearCountries only.",
                      geoCalc ? "geoCalc.cityDb" : "geoCalc");
         allCountries = nuclearCountries;
-        return false;
+        return;
     }
     allCountries = BuildCountryList(nuclearCountries, *geoCalc->cityDb);
-    return true;
 }
 
 bool NuclearWarController::IsAllCountriesReady() const {

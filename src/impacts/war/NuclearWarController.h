@@ -68,7 +68,8 @@ public:
                                      std::string_view primaryCountryId);
     void ReportResult(const Countries& warringStates);
     void SetEarthTouchEnabled(bool enabled);
-    bool BuildAllCountriesFromGeoDb();
+    /// Without the city table, of the nuclear states alone.
+    void BuildAllCountriesFromGeoDb();
     bool IsAllCountriesReady() const;
 
     Vector3 GetRandomImpactPositionOnCountry(const CountryRuntimeData& country) const;
