@@ -114,9 +114,13 @@ TEST_F(EnvironmentTest, ANuclearEventCoolsByItsCappedYieldAndAddsCO2ByItsWhole) 
 
 struct Disasters : Component, IImpactClearer, INuclearWar {
     int clears = 0, missiles = 0;
+    bool refuses = false;
 
     void ClearAllImpacts() override { ++clears; }
-    void ExecuteWar(int missileCount) override { missiles = missileCount; }
+    bool ExecuteWar(int missileCount) override {
+        missiles = missileCount;
+        return !refuses;
+    }
 };
 
 class DriverTest : public CoreTest {
@@ -167,6 +171,19 @@ TEST_F(DriverTest, AWarIsCappedInMissilesAndInYield) {
     driver.ApplyNuclearWar(250'000);
     EXPECT_EQ(disasters.missiles, 100'000);
     EXPECT_FLOAT_EQ(config.disasterCO2_ppm, 15'000 * 0.02f);
+}
+
+TEST_F(DriverTest, ARefusedWarLeavesTheClimateAloneButAWarWithoutControllerStillStrikesIt) {
+    disasters.refuses = true;
+    EXPECT_FALSE(driver.ApplyNuclearWar(10));
+    EXPECT_EQ(disasters.missiles, 10);
+    EXPECT_EQ(config.disasterCO2_ppm, 0);
+    EXPECT_FALSE(Logged("Nuclear WAR applied"));
+
+    driver.nuclearWarController = nullptr;
+    EXPECT_TRUE(driver.ApplyNuclearWar(10));
+    EXPECT_FLOAT_EQ(config.disasterCO2_ppm, 50 * 0.02f);
+    EXPECT_TRUE(Logged("NuclearWarController is null. Only climate effect will be applied."));
 }
 
 TEST_F(DriverTest, WaterRevivesADryPlanetAndBringsTheMenuBack) {

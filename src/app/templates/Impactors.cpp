@@ -48,6 +48,8 @@ struct FireKit {
     }
 };
 
+} // namespace
+
 Template BlastRing() {
     const MaterialPtr material = Material::Transparent("blast_front", Blend::Premultiplied);
     material->Set("_Fire", 1);
@@ -60,8 +62,6 @@ Template BlastRing() {
                 AnimateBlastFront(node, 3);
             }};
 }
-
-} // namespace
 
 void AnimateBlastFront(Node& node, float seconds) {
     auto& front = node.Add<CraterDecalAnimator>();

@@ -21,6 +21,11 @@ Template Meteor();
 /// A `NukeGravityBody` with its exhaust and blast ring.
 Template Warhead();
 
+/// A missile of the nuclear war: a hull with a glowing exhaust and a `NukeMissileTrail`, seen from orbit.
+Template WarMissile();
+/// A blast front that sweeps out over the ground round the node's +Z, to a radius of its scale, and is gone.
+Template BlastRing();
+
 /// Sweeps the "blast_front" decal on `node` out to its edge, fast at first, and then removes the node.
 void AnimateBlastFront(Node& node, float seconds);
 

@@ -140,15 +140,22 @@ void SimulationManager::ApplyNuclearStrike(float totalYieldMt) {
           totalYieldMt, config->disasterExtraHeat_K, config->disasterHeatHot_K, config->disasterHeatCold_K);
 }
 
-void SimulationManager::ApplyNuclearWar(int missileCount) {
-    if (!config) return Log::Warning("[SIM] ApplyNuclearWar: No GameConfig assigned.");
-    if (missileCount <= 0) return Warn("ApplyNuclearWar: missileCount <= 0, skipped.");
+bool SimulationManager::ApplyNuclearWar(int missileCount) {
+    if (!config) {
+        Log::Warning("[SIM] ApplyNuclearWar: No GameConfig assigned.");
+        return false;
+    }
+    if (missileCount <= 0) {
+        Warn("ApplyNuclearWar: missileCount <= 0, skipped.");
+        return false;
+    }
 
     const int missiles = std::min(missileCount, maxMissiles);
-    if (auto* war = dynamic_cast<INuclearWar*>(nuclearWarController.Get()))
-        war->ExecuteWar(missiles);
-    else
+    if (auto* war = dynamic_cast<INuclearWar*>(nuclearWarController.Get())) {
+        if (!war->ExecuteWar(missiles)) return false; // Nothing was fired, so nothing strikes the climate.
+    } else {
         Warn("ApplyNuclearWar: NuclearWarController is null. Only climate effect will be applied.");
+    }
 
     const float perMissile = std::max(0.01f, nuclearWarYieldPerMissileMt);
     const float cap = std::max(1.0f, config->nuclearMaxYield_Mt);
@@ -160,6 +167,7 @@ void SimulationManager::ApplyNuclearWar(int missileCount) {
     ApplyNuclearStrike(total);
     Trace("Nuclear WAR applied: missiles={0}, perMissile={1:0.##} Mt, totalYield={2:0} Mt", missiles, perMissile,
           total);
+    return true;
 }
 
 void SimulationManager::ApplyWaterInventory(int waterCount) {

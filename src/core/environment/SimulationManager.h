@@ -18,7 +18,8 @@ public:
 class INuclearWar {
 public:
     virtual ~INuclearWar() = default;
-    virtual void ExecuteWar(int missileCount) = 0;
+    /// False when the war is refused, before anything is paid or changed.
+    virtual bool ExecuteWar(int missileCount) = 0;
 };
 
 /// Steps the environment model by the clock, and is the one door through which the interface and the disasters change
@@ -53,8 +54,9 @@ public:
     void ApplyMeteorImpactHeat(float meteorRadiusKm, bool isOceanHit);
     void ApplyEarthquake(float magnitude);
     void ApplyNuclearStrike(float totalYieldMt);
-    /// The climate suffers even if the war itself is refused.
-    void ApplyNuclearWar(int missileCount);
+    /// The war and its climate strike; a war that its controller refuses strikes nothing. Without a controller the
+    /// climate suffers alone. Returns whether anything struck.
+    bool ApplyNuclearWar(int missileCount);
     void ApplyWaterInventory(int waterCount);
 
     /// The reset: of Mars while that is shown, else of the whole scene.

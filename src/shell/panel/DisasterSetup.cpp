@@ -68,8 +68,7 @@ void DisasterSetup::OnNuclearWarExecute() {
     const int missiles = nuclearWar.Rounded();
     if (missiles <= 0) return Log::Warning("[UI] OnNuclearWarExecute: missile count <= 0");
     if (!sim) return Log::Warning("[UI] OnNuclearWarExecute: SimulationManager is null.");
-    sim->ApplyNuclearWar(missiles);
-    LOG_INFO("[UI] Nuclear WAR executed: missiles={}", missiles);
+    if (sim->ApplyNuclearWar(missiles)) LOG_INFO("[UI] Nuclear WAR executed: missiles={}", missiles);
 }
 
 void DisasterSetup::OnWaterPlanetDone() {

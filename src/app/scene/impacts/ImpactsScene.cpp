@@ -106,6 +106,7 @@ void BuildImpacts(MainScene& scene) {
     BuildImpactPages(scene, meteors, pipeline);
     BuildEarthquakePages(scene, quakes);
     BuildImpactMarks(scene, pipeline, quakes);
+    BuildNuclearWar(scene, pipeline);
     meteors.lavaPainters = pipeline.lavaPainters;
 
     Node& hint = widgets::AddHint(*scene.canvas, "PickHint").node();

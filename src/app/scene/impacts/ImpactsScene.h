@@ -14,6 +14,8 @@ void BuildImpacts(MainScene& scene);
 /// The popups and report pages.
 void BuildImpactPages(MainScene& scene, MeteorSpawnController& launcher, ImpactFXSpawner& pipeline);
 void BuildEarthquakePages(MainScene& scene, EarthquakeSpawnController& launcher);
+/// The war among the nuclear states, its missiles and its report.
+void BuildNuclearWar(MainScene& scene, ImpactFXSpawner& pipeline);
 /// Lava, dust, shock fronts, foam, and the scars that stay.
 void BuildImpactMarks(MainScene& scene, ImpactFXSpawner& pipeline, EarthquakeSpawnController& quakes);
 
