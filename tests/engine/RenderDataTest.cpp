@@ -1,5 +1,6 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/storage/Assets.h"
@@ -60,6 +61,29 @@ TEST_F(RenderDataTest, ARayThroughAPixelLeadsBackToIt) {
     EXPECT_EQ(Camera::Main(), &second);
     second.SetEnabled(false);
     EXPECT_EQ(Camera::Main(), &camera);
+}
+
+TEST_F(RenderDataTest, AStandInIsDrawnOnlyOnceWhatItStandsForIsSwitchedOff) {
+    auto& camera = Make<Camera>();
+    const MeshPtr real = shapes::Quad(), stand = shapes::Quad();
+    Node& original = World::Create("Original");
+    AddMesh(original, real, Material::Opaque("lit"));
+    AddMesh(World::Create("StandIn"), stand, Material::Opaque("lit")).standsInFor = original;
+    const auto drawn = [&] {
+        std::vector<const Mesh*> meshes;
+        for (const DrawList::Item& item : Drawable::DrawAll(camera).items) meshes.push_back(item.mesh);
+        return meshes;
+    };
+
+    EXPECT_THAT(drawn(), testing::ElementsAre(real.get()));
+    original.SetActive(false);
+    EXPECT_THAT(drawn(), testing::ElementsAre(stand.get()));
+    original.SetActive(true);
+    EXPECT_THAT(drawn(), testing::ElementsAre(real.get()));
+    original.Destroy();
+    RunFrames();
+    EXPECT_THAT(drawn(), testing::ElementsAre(stand.get()))
+        << "once the original is gone, the stand-in is all there is";
 }
 
 TEST_F(RenderDataTest, TheViewGlidesToAFallingBodyAndBackWithoutAJerk) {

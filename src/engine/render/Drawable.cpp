@@ -17,7 +17,8 @@ DrawList Drawable::DrawAll(const Camera& camera) {
     std::erase(drawables, nullptr);
     DrawList list;
     for (Drawable* drawable : drawables)
-        if (drawable->IsActiveAndEnabled()) drawable->Guarded([&] { drawable->Draw(list, camera); });
+        if (drawable->IsActiveAndEnabled() && !(drawable->standsInFor && drawable->standsInFor->IsActiveInHierarchy()))
+            drawable->Guarded([&] { drawable->Draw(list, camera); });
     return list;
 }
 

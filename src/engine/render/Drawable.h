@@ -29,6 +29,10 @@ public:
 /// A component that puts something in the picture while it is active and enabled.
 class Drawable : public Component {
 public:
+    /// While set, this is drawn only when that node is inactive: a stand-in that takes its place only once it has
+    /// gone, rather than being drawn over it all the while.
+    Ref<Node> standsInFor;
+
     /// Called only in frames that are drawn, so it must not change the game.
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
 

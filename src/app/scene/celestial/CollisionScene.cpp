@@ -7,6 +7,7 @@
 #include "celestial/collision/PlanetOrbitDesigner.h"
 #include "core/planet/PlanetSpinBySimDay.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 
 namespace pelmora {
@@ -85,6 +86,8 @@ void BuildCollision(MainScene& scene) {
     stage.planetSpawnRoot = root.CreateChild("PlanetSpawnRoot");
     stage.collisionViewTarget = root.CreateChild("CollisionViewTarget");
     const collision::CollisionEarth earth = collision::AddCollisionEarth(root);
+    // It stands where the Earth stands, and is shown only once a chosen planet has put the Earth away.
+    for (Drawable* look : earth.node.GetAllInChildren<Drawable>(Inactive::Include)) look->standsInFor = scene.earth;
     stage.earthCollision = earth.node;
     stage.earthNBody = earth.node.Get<NBodyBody>();
     stage.earthStretch = earth.node.Get<EarthTidalStretch>();
