@@ -55,7 +55,7 @@ arm64_make_sysroot() {
     grep -q '^libc6:arm64=' <<<"$closure" || fail "apt finds no arm64 packages"
     [[ -f $arm64_sysroot.list && $(<"$arm64_sysroot.list") == "$closure" ]] && return
 
-    local debs=build/arm64-debs package file missing=()
+    local debs=build/arm64-debs package missing=()
     mkdir -p "$debs"
     for package in $closure; do
         [[ -f $debs/$(arm64_deb_file "$package") ]] || missing+=("$package")
