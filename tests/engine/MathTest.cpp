@@ -2,6 +2,8 @@
 #include "engine/math/Geometry.h"
 #include "support/WorldTest.h"
 
+#include <bit>
+
 namespace pelmora {
 namespace {
 
@@ -27,6 +29,48 @@ TEST(Math, PlacesLieOnTheMapWhereAnAtlasHasThem) {
     EXPECT_THAT(PolarUv(ToDirection({0, -135})), IsNear(Vector2{0.125f, 0.5f}, 1e-6));
     EXPECT_EQ(PolarUv({}).y, 0.5f);
     EXPECT_LE(ToLatLon(Vector3::up).latitude, 90);
+}
+
+TEST(Math, TrigonometryIsExactAtItsEndsAndCloseBetween) {
+    const std::array<float, 3> atans[]{
+        {0, 1, 0},        {-0.0f, 1, -0.0f},   {1, 0, pi / 2}, {-1, 0, -pi / 2},
+        {0, -1, pi},      {-0.0f, -1, -pi},    {0, -0.0f, pi}, {INFINITY, INFINITY, pi / 4},
+        {1, INFINITY, 0}, {-1, -INFINITY, -pi}};
+    for (const auto [y, x, angle] : atans) {
+        EXPECT_EQ(Atan2(y, x), angle) << y << ", " << x;
+        EXPECT_EQ(std::signbit(Atan2(y, x)), std::signbit(angle)) << y << ", " << x;
+    }
+    EXPECT_EQ(Asin(1), pi / 2);
+    EXPECT_EQ(Asin(-1), -pi / 2);
+    EXPECT_EQ(Acos(1), 0);
+    EXPECT_EQ(Acos(-1), pi);
+    EXPECT_EQ(Acos(0), pi / 2);
+    EXPECT_TRUE(std::signbit(Tan(-0.0f)) && Tan(0) == 0);
+    EXPECT_TRUE(std::isnan(Asin(1.01f)) && std::isnan(Acos(-1.01f)) && std::isnan(Atan2(NAN, 1)) &&
+                std::isnan(Tan(1e4f)));
+    for (int step = -1000; step <= 1000; ++step) {
+        const float s = step / 1000.0f, y = s * 40, x = step % 7 - 3.5f;
+        EXPECT_NEAR(Asin(s), std::asin(double{s}), 3e-7) << s;
+        EXPECT_NEAR(Acos(s), std::acos(double{s}), 3e-7) << s;
+        EXPECT_NEAR(Atan2(y, x), std::atan2(double{y}, double{x}), 3e-7) << y << ", " << x;
+        const float angle = s * 4; // Across the poles at plus and minus pi/2.
+        const double tangent = std::tan(double{angle});
+        EXPECT_NEAR(Tan(angle), tangent, 3e-7 * std::max(std::abs(tangent), 1.0)) << angle;
+    }
+}
+
+TEST(Math, TrigonometryGivesTheSameBitsOnEveryProcessor) {
+    // A fused multiply-add, or the C library's functions in place of these, would change the sum.
+    std::uint64_t sum = 14695981039346656037u;
+    const auto add = [&sum](float value) { sum = (sum ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u; };
+    for (int step = -5000; step <= 5000; ++step) {
+        const float s = step / 5000.0f;
+        add(Asin(s));
+        add(Acos(s));
+        add(Tan(s * 4));
+        for (const float x : {-7.0f, -1.0f, -0.3f, 0.2f, 1.0f, 9.0f}) add(Atan2(s * 5, x));
+    }
+    EXPECT_EQ(sum, 930726923944821097u);
 }
 
 TEST(Math, CurvesEaseBetweenKeysAndHoldTheirEnds) {

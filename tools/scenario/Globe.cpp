@@ -36,7 +36,7 @@ Vector2 FacePlace(GameRun& game, LatLon place) {
     for (int frame = 0; frame < patienceFrames; ++frame) {
         const Vector3 before = cameraOverBody();
         rig->camPitch = Clamp(SafeAsin(outward().y) * radToDeg, rig->pitchMin, rig->pitchMax);
-        rig->camYaw = std::atan2(-outward().x, -outward().z) * radToDeg;
+        rig->camYaw = Atan2(-outward().x, -outward().z) * radToDeg;
         game.RunFrames();
         if (frame > 1 && Distance(before, cameraOverBody()) < restingAngle * degToRad) break;
     }

@@ -28,7 +28,7 @@ std::optional<float> IntersectPlane(Ray ray, Vector3 point, Vector3 normal) {
 }
 
 LatLon ToLatLon(Vector3 direction) {
-    return {Clamp(LatitudeRadians(direction) * radToDeg, -90, 90), std::atan2(direction.z, direction.x) * radToDeg};
+    return {Clamp(LatitudeRadians(direction) * radToDeg, -90, 90), Atan2(direction.z, direction.x) * radToDeg};
 }
 
 Vector3 ToDirection(LatLon place) {
@@ -38,8 +38,7 @@ Vector3 ToDirection(LatLon place) {
 }
 
 Vector2 PolarUv(Vector3 direction) {
-    return {Repeat(std::atan2(direction.x, direction.z) / (-2 * pi) - 0.25f, 1),
-            LatitudeRadians(direction) / pi + 0.5f};
+    return {Repeat(Atan2(direction.x, direction.z) / (-2 * pi) - 0.25f, 1), LatitudeRadians(direction) / pi + 0.5f};
 }
 
 } // namespace pelmora

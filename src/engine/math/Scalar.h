@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Trigonometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <concepts>
@@ -66,12 +68,18 @@ T Repeat(T value, Like<T> length) {
 
 template <std::floating_point T>
 T SafeAsin(T sine) {
-    return std::asin(Clamp(sine, -1, 1));
+    if constexpr (std::same_as<T, float>)
+        return Asin(Clamp(sine, -1, 1));
+    else
+        return std::asin(Clamp(sine, -1, 1));
 }
 
 template <std::floating_point T>
 T SafeAcos(T cosine) {
-    return std::acos(Clamp(cosine, -1, 1));
+    if constexpr (std::same_as<T, float>)
+        return Acos(Clamp(cosine, -1, 1));
+    else
+        return std::acos(Clamp(cosine, -1, 1));
 }
 
 inline bool Approximately(float a, float b) {

@@ -24,7 +24,7 @@ Vector3 Perpendicular(Vector3 v) {
 }
 
 float Angle(Vector3 a, Vector3 b) {
-    return std::atan2(Cross(a, b).Length(), Dot(a, b) + 0.0f) * radToDeg;
+    return Atan2(Cross(a, b).Length(), Dot(a, b) + 0.0f) * radToDeg;
 }
 
 Vector3 Slerp(Vector3 a, Vector3 b, float t) {

@@ -23,7 +23,7 @@ void Camera::OnDisable() {
 }
 
 float Camera::HeightAt(float distance) const {
-    return 2 * distance * std::tan(fieldOfView * degToRad / 2);
+    return 2 * distance * Tan(fieldOfView * degToRad / 2);
 }
 
 Ray Camera::ScreenPointToRay(Vector2 point) const {

@@ -77,7 +77,7 @@ MeshPtr CubeSphere(int cells) {
     // Equal angles instead of equal steps along the face. The edges are exact, so neighbouring faces agree on them.
     const auto spread = [cells](int step) {
         const int fromMiddle = 2 * step - cells;
-        const float away = std::abs(fromMiddle) == cells ? 1 : std::tan(pi / 4 * Share(std::abs(fromMiddle), cells));
+        const float away = std::abs(fromMiddle) == cells ? 1 : Tan(pi / 4 * Share(std::abs(fromMiddle), cells));
         return fromMiddle < 0 ? -away : away;
     };
     Mesh mesh;

@@ -30,7 +30,7 @@ void Nebula::Draw(DrawList& list, const Camera& camera) {
     const Vector3 center = node().Position();
     const float away = std::max(Distance(camera.node().Position(), center), 1.0f);
     // The star's glare is a matter of the eye, not of the gas: it keeps its size in the sky.
-    const float glare = away * std::tan(glareDegrees * degToRad);
+    const float glare = away * Tan(glareDegrees * degToRad);
     const float extent = std::max(builtRadius * margin, glare);
 
     values.Set("_Extent", Vector4{extent / builtRadius, extent / glare, seed, 0});

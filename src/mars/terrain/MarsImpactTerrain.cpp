@@ -7,7 +7,7 @@ constexpr double uvSteps = 1e6;
 
 /// Longitude 0 is at u = 0.
 Vector2 UvOf(Vector3 direction) {
-    return {Repeat(std::atan2(direction.z, direction.x) / (2 * pi), 1), SafeAsin(direction.y) / pi + 0.5f};
+    return {Repeat(Atan2(direction.z, direction.x) / (2 * pi), 1), SafeAsin(direction.y) / pi + 0.5f};
 }
 
 int UvStep(float coordinate) {

@@ -27,7 +27,7 @@ Place Coordinates(Vector3 direction) {
         d = direction / direction.Length();
         d.y = std::clamp(d.y, -1.0f, 1.0f);
     }
-    return {std::asin(d.y) * toDegrees, std::atan2(d.z, d.x) * toDegrees};
+    return {Asin(d.y) * toDegrees, Atan2(d.z, d.x) * toDegrees};
 }
 
 Place Advance(Place place, float days) {

@@ -75,7 +75,7 @@ MoonOrbit& AddMoon(const MainScene& scene) {
 void WatchStraightDive(const MoonOrbit& moon, EarthOrCameraRotate& rig) {
     if (!moon.isDiving || moon.useSpiralMode) return;
     const Vector3 dive = moon.earthCenter->Position() - moon.node().Position();
-    rig.camYaw = std::atan2(dive.x, dive.z) * radToDeg + 35;
+    rig.camYaw = Atan2(dive.x, dive.z) * radToDeg + 35;
     rig.camPitch = 18;
 }
 
