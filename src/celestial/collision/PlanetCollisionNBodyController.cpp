@@ -18,6 +18,17 @@ NBodySlot SlotOf(const NBodyBody* body) {
     return {body->position, body->velocity, std::max(body->mass, 0.0f), body->radius, body->isLocked, true, {}};
 }
 
+/// The bodies' mean of `of`, each weighted by its mass; none while they have no mass between them.
+template <class Bodies>
+std::optional<Vector3> MassWeightedMean(const Bodies& bodies, Vector3 NBodyBody::*of) {
+    float mass = 0;
+    Vector3 sum;
+    for (const auto& body : bodies)
+        if (body) mass += body->mass, sum += (*body).*of * body->mass;
+    if (mass <= 0) return std::nullopt;
+    return sum / mass;
+}
+
 } // namespace
 
 void PlanetCollisionNBodyController::Awake() {
@@ -157,28 +168,21 @@ void PlanetCollisionNBodyController::PreviewOrbitPath(int steps, float dt, const
 }
 
 void PlanetCollisionNBodyController::ZeroCenterOfMassVelocity() {
-    float M = 0;
-    Vector3 P;
+    const std::optional<Vector3> drift = MassWeightedMean(bodies, &NBodyBody::velocity);
+    if (!drift) return;
     for (const auto& body : bodies)
-        if (body) M += body->mass, P += body->velocity * body->mass;
-    if (M <= 0) return;
-    for (const auto& body : bodies)
-        if (body) body->velocity -= P / M;
+        if (body) body->velocity -= *drift;
 }
 
 void PlanetCollisionNBodyController::RecenterPositions() {
-    float M = 0;
-    Vector3 C;
-    for (const auto& body : bodies)
-        if (body) M += body->mass, C += body->position * body->mass;
-    if (M <= 0) return;
+    const std::optional<Vector3> center = MassWeightedMean(bodies, &NBodyBody::position);
+    if (!center) return;
     for (const auto& body : bodies) {
         if (!body) continue;
-        body->position -= C / M;
+        body->position -= *center;
         body->ApplyToTransform();
     }
 }
-
 void PlanetCollisionNBodyController::Add(NBodyBody& body) {
     if (!Contains(bodies, &body)) bodies.emplace_back(&body);
     if (!Contains(roster, &body)) roster.emplace_back(&body);

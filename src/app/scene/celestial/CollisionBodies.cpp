@@ -130,33 +130,31 @@ int PlanetLayer() {
     return Layers::Named("CollisionPlanet");
 }
 
+/// A ball of particles thrown out at once from the node.
+ParticleSystem& AddBurst(Node& node, MaterialPtr material, int count, FloatRange speed, FloatRange size,
+                         FloatRange lifetime, float drag) {
+    auto& burst = node.Add<ParticleSystem>();
+    burst.material = std::move(material);
+    burst.playOnAwake = true;
+    burst.burstCount = count;
+    burst.shape = ParticleSystem::Shape::Sphere;
+    burst.startSpeed = speed;
+    burst.startSize = size;
+    burst.startLifetime = lifetime;
+    burst.drag = drag;
+    burst.maxScreenSize = 0.5f;
+    return burst;
+}
+
 Template Explosion() {
     MaterialPtr fire = Material::Transparent("particle", Blend::Additive);
     MaterialPtr smoke = Material::Transparent("entry_smoke", Blend::Premultiplied);
     return {"Explosion", [=](Node& node) {
-                auto& flash = node.Add<ParticleSystem>();
-                flash.material = fire;
-                flash.playOnAwake = true;
-                flash.burstCount = 220;
-                flash.shape = ParticleSystem::Shape::Sphere;
-                flash.startSpeed = {40, 300};
-                flash.startSize = {25, 110};
-                flash.startLifetime = {1.2f, 3.5f};
-                flash.drag = 0.6f;
-                flash.maxScreenSize = 0.5f;
+                auto& flash = AddBurst(node, fire, 220, {40, 300}, {25, 110}, {1.2f, 3.5f}, 0.6f);
                 flash.colorOverLifetime = {{{0, {7, 5, 2.6f}}, {0.25f, {3.5f, 1.2f, 0.25f}}, {1, {1, 0.12f, 0, 0}}}};
                 flash.sizeOverLifetime = Curve::Linear({{0, 0.6f}, {0.3f, 1.4f}, {1, 2.2f}});
 
-                auto& dust = node.CreateChild("Smoke").Add<ParticleSystem>();
-                dust.material = smoke;
-                dust.playOnAwake = true;
-                dust.burstCount = 90;
-                dust.shape = ParticleSystem::Shape::Sphere;
-                dust.startSpeed = {20, 160};
-                dust.startSize = {60, 170};
-                dust.startLifetime = {3, 7};
-                dust.drag = 0.4f;
-                dust.maxScreenSize = 0.5f;
+                auto& dust = AddBurst(node.CreateChild("Smoke"), smoke, 90, {20, 160}, {60, 170}, {3, 7}, 0.4f);
                 dust.startColor = {0.3f, 0.22f, 0.18f, 0.8f};
                 dust.colorOverLifetime = {
                     {{0, {1, 0.6f, 0.4f, 0}}, {0.15f, {0.5f, 0.4f, 0.35f, 0.7f}}, {1, {0.2f, 0.2f, 0.2f, 0}}}};
