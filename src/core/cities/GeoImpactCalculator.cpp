@@ -3,6 +3,8 @@
 #include "engine/scene/Log.h"
 #include "engine/text/Format.h"
 
+#include <unordered_map>
+
 namespace pelmora {
 namespace {
 
@@ -16,35 +18,50 @@ float Severity(float value, float weakest, float strongest, Boost boost) {
                                                       strongest, boost.exponent, boost.strength);
 }
 
-CityCasualtyResult Strike(const CityRecord& city, double distanceKm, double damage, const DamageProfile& profile) {
-    const auto people = static_cast<float>(city.population);
+struct Toll {
+    int dead = 0, injured = 0;
+};
+
+Toll Strike(int people, double damage, const DamageProfile& profile) {
     const float deathShare = profile.peakDeathRate * static_cast<float>(damage);
     const float hurtShare = std::max(profile.peakInjuryRate * static_cast<float>(damage), deathShare);
-    const int dead = RoundToInt(deathShare * people);
-    const int injured = std::max(0, RoundToInt(hurtShare * people) - dead);
-    return {city.countryCode, city.cityName, city.population, dead, injured, distanceKm};
+    const int dead = RoundToInt(deathShare * static_cast<float>(people));
+    return {dead, std::max(0, RoundToInt(hurtShare * static_cast<float>(people)) - dead)};
 }
 
-std::vector<CountryImpactSummary> ByCountry(const std::vector<CityCasualtyResult>& cities, const GeoCityDatabase& db) {
-    std::vector<CountryImpactSummary> countries;
-    for (const CityCasualtyResult& city : cities) {
-        // From the back, because a country's cities usually stand together.
-        const auto known = std::ranges::find(countries.rbegin(), countries.rend(), city.countryCode,
-                                             &CountryImpactSummary::countryCode);
-        if (known == countries.rend()) {
-            countries.push_back({city.countryCode, db.CountryPopulation(city.countryCode), city.dead, city.injured});
-        } else {
-            known->deadTotal += city.dead;
-            known->injuredTotal += city.injured;
+/// Sums the cities' tolls by country, in the order in which the countries are first met.
+class CountryTally {
+public:
+    CountryTally(std::vector<CountryImpactSummary>& countries, const GeoCityDatabase& db)
+        : countries(countries), db(db) {}
+
+    void Add(const std::string& countryCode, Toll toll) {
+        // A country's cities usually stand together, so the last one met is tried first.
+        if (last == nullptr || *last != countryCode) {
+            const auto [place, first] = places.try_emplace(countryCode, countries.size());
+            if (first) countries.push_back({countryCode, db.CountryPopulation(countryCode)});
+            current = &countries[place->second];
+            last = &countryCode;
+        }
+        current->deadTotal += toll.dead;
+        current->injuredTotal += toll.injured;
+    }
+
+    void Finish() {
+        for (CountryImpactSummary& country : countries) {
+            const auto people = static_cast<double>(country.countryPopulationTotal);
+            country.deadRate = static_cast<float>(static_cast<double>(country.deadTotal) / people);
+            country.injuredRate = static_cast<float>(static_cast<double>(country.injuredTotal) / people);
         }
     }
-    for (CountryImpactSummary& country : countries) {
-        const auto people = static_cast<double>(country.countryPopulationTotal);
-        country.deadRate = static_cast<float>(static_cast<double>(country.deadTotal) / people);
-        country.injuredRate = static_cast<float>(static_cast<double>(country.injuredTotal) / people);
-    }
-    return countries;
-}
+
+private:
+    std::vector<CountryImpactSummary>& countries;
+    const GeoCityDatabase& db;
+    std::unordered_map<std::string_view, std::size_t> places; ///< Views of the city table's own codes.
+    const std::string* last = nullptr;
+    CountryImpactSummary* current = nullptr;
+};
 
 } // namespace
 
@@ -94,15 +111,19 @@ RegionCasualtySummary GeoImpactCalculator::Estimate(double lat, double lon, cons
     RegionCasualtySummary summary{.fatalRadiusKm = profile.fatalRadiusKm, .maxRadiusKm = profile.maxRadiusKm};
     const auto reached = cityDb->CitiesWithin(lat, lon, profile.maxRadiusKm);
     summary.cityResults.reserve(reached.size());
+    CountryTally countries(summary.countrySummaries, *cityDb);
     for (const auto& [city, km] : reached) {
         const double damage = ComputeDamageFactor(km, profile.fatalRadiusKm, profile.maxRadiusKm);
         if (damage <= 0) continue;
-        const CityCasualtyResult& result = summary.cityResults.emplace_back(Strike(*city, km, damage, profile));
-        summary.totalPopulation += result.population;
-        summary.totalDead += result.dead;
-        summary.totalInjured += result.injured;
+        const Toll toll = Strike(city->population, damage, profile);
+        summary.cityResults.emplace_back(city->countryCode, city->cityName, city->population, toll.dead, toll.injured,
+                                         km);
+        summary.totalPopulation += city->population;
+        summary.totalDead += toll.dead;
+        summary.totalInjured += toll.injured;
+        countries.Add(city->countryCode, toll);
     }
-    summary.countrySummaries = ByCountry(summary.cityResults, *cityDb);
+    countries.Finish();
     return summary;
 }
 
@@ -140,7 +161,9 @@ CityCasualtyResult GeoImpactCalculator::EstimateSingleCityCasualties(double impa
     const auto [city, km] = cityDb->FindNearestCity(impactLat, impactLon);
     if (!city || city->population <= 0) return {.distanceKm = km};
     const DamageProfile profile = ComputeMeteorParams(meteorSizeKm);
-    return Strike(*city, km, ComputeDamageFactor(km, profile.fatalRadiusKm, profile.maxRadiusKm), profile);
+    const Toll toll =
+        Strike(city->population, ComputeDamageFactor(km, profile.fatalRadiusKm, profile.maxRadiusKm), profile);
+    return {city->countryCode, city->cityName, city->population, toll.dead, toll.injured, km};
 }
 
 GeoPlaceResult GeoImpactCalculator::GetPlaceByLatLon(double lat, double lon) const {
