@@ -3,6 +3,7 @@
 #include "core/cities/GeoCityDatabase.h"
 #include "engine/scene/Log.h"
 #include "engine/storage/Assets.h"
+#include "engine/text/Format.h"
 
 #include <charconv>
 
@@ -84,7 +85,7 @@ std::shared_ptr<const CityTable> CityTable::Parse(std::string_view text) {
         try {
             if (const std::optional<Row> row = Split(line)) table->cities.push_back(ToRecord(*row));
         } catch (const std::invalid_argument& failure) {
-            Log::Warning("[GeoCityDatabase] Failed to parse line: {}\n{}", line, failure.what());
+            Log::Warning("{}", Format("[GeoCityDatabase] Failed to parse line: {0}\n{1}", line, failure.what()));
         }
     }
 

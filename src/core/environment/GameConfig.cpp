@@ -132,10 +132,10 @@ void GameConfig::AddNuclearEvent(float totalYieldMt) {
     if (const float co2 = nuclearCO2PerMt_ppm * totalYieldMt; co2 > 0)
         disasterCO2_ppm = Clamp(disasterCO2_ppm + co2, 0, nuclearMaxCO2_ppm);
     SumDisasterHeat();
-    LOG_INFO("{}",
-             Format("[SIM:Nuclear] totalYield={0:0} Mt, energyK={1:0.00}, addHot={2:0.00}, addCold={3:0.00}, "
-                    "hotNow={4:0.00}, coldNow={5:0.00}, disasterExtraHeat_K={6:0.00}",
-                    totalYieldMt, energy, addHot, addCold, disasterHeatHot_K, disasterHeatCold_K, disasterExtraHeat_K));
+    LOG_INFO("{}", Format("[SIM:Nuclear] totalYield={0:0} Mt, energyK={1:0.00}, ", totalYieldMt, energy) +
+                       Format("addHot={0:0.00}, addCold={1:0.00}, ", addHot, addCold) +
+                       Format("hotNow={0:0.00}, coldNow={1:0.00}, ", disasterHeatHot_K, disasterHeatCold_K) +
+                       Format("disasterExtraHeat_K={0:0.00}", disasterExtraHeat_K));
 }
 
 void GameConfig::StepDisasterWithSimTime(double deltaSimDays) {

@@ -25,17 +25,16 @@ Component* FindImplementer() {
 
 } // namespace
 
-template <class... Values>
-void SimulationManager::Trace(std::string_view pattern, const Values&... values) const {
-    if (logDebug) LOG_INFO("[SIM] {}", Format(pattern, values...));
+void SimulationManager::Trace(const std::string& line) const {
+    if (logDebug) LOG_INFO("{}", line);
 }
 
 void SimulationManager::Warn(std::string_view text) const {
-    if (logDebug) Log::Warning("[SIM] {}", text);
+    if (logDebug) Log::Warning("{}", text);
 }
 
-bool SimulationManager::HasConfig(std::string_view caller) const {
-    if (!config) Log::Warning("[SIM] No GameConfig assigned ({}).", caller);
+bool SimulationManager::HasConfig(std::string_view warning) const {
+    if (!config) Log::Warning("{}", warning);
     return config;
 }
 
@@ -48,7 +47,7 @@ void SimulationManager::Awake() {
         std::ranges::copy(World::FindAll<PlanetWaterLevelAdapter>(), std::back_inserter(waterAdapters));
     if (!simTime) simTime = SimTimeController::Find();
     if (!nuclearWarController) nuclearWarController = FindImplementer<INuclearWar>();
-    if (!nuclearWarController) Warn("NuclearWarController not found in scene.");
+    if (!nuclearWarController) Warn("[SIM] NuclearWarController not found in scene.");
 }
 
 void SimulationManager::Start() {
@@ -66,7 +65,7 @@ void SimulationManager::Update() {
 }
 
 void SimulationManager::RecomputeAndBroadcast() {
-    if (!HasConfig("RecomputeAndBroadcast")) return;
+    if (!HasConfig("[SIM] No GameConfig assigned (RecomputeAndBroadcast).")) return;
     config->ComputeDerived();
     if (simTime) config->StepClimateWithSimTime(simTime->DeltaSimDays());
     Broadcast();
@@ -77,51 +76,55 @@ void SimulationManager::Broadcast() {
 }
 
 void SimulationManager::SetMassFactor(float value) {
-    if (!HasConfig("SetMassFactor")) return;
+    if (!HasConfig("[SIM] No GameConfig assigned (SetMassFactor).")) return;
     config->SetMassFactor(value);
-    Trace("SetMassFactor={0:0.00}", config->massFactor);
+    Trace(Format("[SIM] SetMassFactor={0:0.00}", config->massFactor));
 }
 
 void SimulationManager::SetRadiusFactor(float value) {
-    if (!HasConfig("SetRadiusFactor")) return;
+    if (!HasConfig("[SIM] No GameConfig assigned (SetRadiusFactor).")) return;
     config->SetRadiusFactor(value);
-    Trace("SetRadiusFactor={0:0.00}", config->radiusFactor);
+    Trace(Format("[SIM] SetRadiusFactor={0:0.00}", config->radiusFactor));
     auto* impacts = dynamic_cast<IImpactClearer*>(impactFX.Get());
-    impacts ? impacts->ClearAllImpacts() : Warn("ImpactFXSpawner not assigned, cannot clear impacts on radius change.");
+    impacts ? impacts->ClearAllImpacts()
+            : Warn("[SIM] ImpactFXSpawner not assigned, cannot clear impacts on radius change.");
 }
 
 void SimulationManager::SetSurfaceTempScale(float value) {
-    if (!HasConfig("SetSurfaceTempScale")) return;
+    if (!HasConfig("[SIM] No GameConfig assigned (SetSurfaceTempScale).")) return;
     config->SetSurfaceTempScale(value);
-    Trace("SetSurfaceTempScale={0:0.000}, Ts={1:0.0} K", config->surfaceTempScale, config->surfaceTemp_K);
+    Trace(Format("[SIM] SetSurfaceTempScale={0:0.000}, Ts={1:0.0} K", config->surfaceTempScale, config->surfaceTemp_K));
 }
 
 void SimulationManager::SetSeaTempScale(float value) {
-    if (!HasConfig("SetSeaTempScale")) return;
+    if (!HasConfig("[SIM] No GameConfig assigned (SetSeaTempScale).")) return;
     config->SetSeaTempScale(value);
-    Trace("SetSeaTempScale={0:0.000}, Tsea={1:0.0} K", config->seaTempScale, config->seaTemp_K);
+    Trace(Format("[SIM] SetSeaTempScale={0:0.000}, Tsea={1:0.0} K", config->seaTempScale, config->seaTemp_K));
 }
 
 void SimulationManager::SetPressureFactor(float value) {
-    if (!HasConfig("SetPressureFactor")) return;
+    if (!HasConfig("[SIM] No GameConfig assigned (SetPressureFactor).")) return;
     config->SetPressureFactor(value);
-    Trace("SetPressureFactor={0:0.000}, atm={1:0.0} hPa", config->pressureFactor, config->atmPressure_hPa);
+    Trace(
+        Format("[SIM] SetPressureFactor={0:0.000}, atm={1:0.0} hPa", config->pressureFactor, config->atmPressure_hPa));
 }
 
 void SimulationManager::SetCO2Factor(float value) {
-    if (!HasConfig("SetCO2Factor")) return;
+    if (!HasConfig("[SIM] No GameConfig assigned (SetCO2Factor).")) return;
     config->SetCO2Factor(value);
-    Trace("SetCO2Factor={0:0.000}, CO2={1:0.0} ppm", config->CO2Factor, config->co2_ppm);
+    Trace(Format("[SIM] SetCO2Factor={0:0.000}, CO2={1:0.0} ppm", config->CO2Factor, config->co2_ppm));
 }
 
 void SimulationManager::ApplyMeteorImpactHeat(float meteorRadiusKm, bool isOceanHit) {
     if (!config) return;
     const float heat = MeteorHeat(meteorRadiusKm, isOceanHit);
     config->AddDisasterHeat(heat);
-    Trace(meteorRadiusKm >= giantImpactKm
-              ? "*** MEGA IMPACT *** R={0:0.0}km, isOcean={1}, dT_big={2:0.0}K, disasterExtraHeat_K={3:0.0}K"
-              : "Meteor heat applied: R={0:0.0}km, isOcean={1}, dT={2:0.0}K, disasterExtraHeat_K={3:0.0}K",
-          meteorRadiusKm, isOceanHit, heat, config->disasterExtraHeat_K);
+    const bool isGiant = meteorRadiusKm >= giantImpactKm;
+    Trace(Format(isGiant ? "[SIM] *** MEGA IMPACT *** R={0:0.0}km, " : "[SIM] Meteor heat applied: R={0:0.0}km, ",
+                 meteorRadiusKm) +
+          Format(isGiant ? "isOcean={0}, dT_big={1:0.0}K, disasterExtraHeat_K={2:0.0}K"
+                         : "isOcean={0}, dT={1:0.0}K, disasterExtraHeat_K={2:0.0}K",
+                 isOceanHit, heat, config->disasterExtraHeat_K));
 }
 
 void SimulationManager::ApplyEarthquake(float magnitude) {
@@ -129,15 +132,16 @@ void SimulationManager::ApplyEarthquake(float magnitude) {
     const float heat = 30 * InverseLerp(4, 12, magnitude);
     if (!config || heat <= 0) return;
     config->AddDisasterHeat(heat);
-    Trace("Earthquake applied: M={0:0.0}, dT={1:0.0}K, disasterExtraHeat_K={2:0.0}K", magnitude, heat,
-          config->disasterExtraHeat_K);
+    Trace(Format("[SIM] Earthquake applied: M={0:0.0}, dT={1:0.0}K, disasterExtraHeat_K={2:0.0}K", magnitude, heat,
+                 config->disasterExtraHeat_K));
 }
 
 void SimulationManager::ApplyNuclearStrike(float totalYieldMt) {
     if (!config) return;
     config->AddNuclearEvent(totalYieldMt);
-    Trace("Nuclear strike applied: totalYield={0:0} Mt, disasterExtraHeat_K={1:0.0}K, hot={2:0.0}, cold={3:0.0}",
-          totalYieldMt, config->disasterExtraHeat_K, config->disasterHeatHot_K, config->disasterHeatCold_K);
+    Trace(Format("[SIM] Nuclear strike applied: totalYield={0:0} Mt, ", totalYieldMt) +
+          Format("disasterExtraHeat_K={0:0.0}K, ", config->disasterExtraHeat_K) +
+          Format("hot={0:0.0}, cold={1:0.0}", config->disasterHeatHot_K, config->disasterHeatCold_K));
 }
 
 bool SimulationManager::ApplyNuclearWar(int missileCount) {
@@ -146,7 +150,7 @@ bool SimulationManager::ApplyNuclearWar(int missileCount) {
         return false;
     }
     if (missileCount <= 0) {
-        Warn("ApplyNuclearWar: missileCount <= 0, skipped.");
+        Warn("[SIM] ApplyNuclearWar: missileCount <= 0, skipped.");
         return false;
     }
 
@@ -154,19 +158,20 @@ bool SimulationManager::ApplyNuclearWar(int missileCount) {
     if (auto* war = dynamic_cast<INuclearWar*>(nuclearWarController.Get())) {
         if (!war->ExecuteWar(missiles)) return false; // Nothing was fired, so nothing strikes the climate.
     } else {
-        Warn("ApplyNuclearWar: NuclearWarController is null. Only climate effect will be applied.");
+        Warn("[SIM] ApplyNuclearWar: NuclearWarController is null. Only climate effect will be applied.");
     }
 
     const float perMissile = std::max(0.01f, nuclearWarYieldPerMissileMt);
     const float cap = std::max(1.0f, config->nuclearMaxYield_Mt);
     float total = perMissile * static_cast<float>(missiles);
     if (total > cap) {
-        Trace("ApplyNuclearWar: totalYieldMt={0:0} Mt > nuclearMaxYield_Mt={1:0} Mt, clamping the total.", total, cap);
+        Trace(Format("[SIM] ApplyNuclearWar: totalYieldMt={0:0} Mt ", total) +
+              Format("> nuclearMaxYield_Mt={0:0} Mt, clamp", cap) + " (the total is capped).");
         total = cap;
     }
     ApplyNuclearStrike(total);
-    Trace("Nuclear WAR applied: missiles={0}, perMissile={1:0.##} Mt, totalYield={2:0} Mt", missiles, perMissile,
-          total);
+    Trace(Format("[SIM] Nuclear WAR applied: missiles={0}, ", missiles) +
+          Format("perMissile={0:0.##} Mt, totalYield={1:0} Mt", perMissile, total));
     return true;
 }
 
@@ -175,8 +180,9 @@ void SimulationManager::ApplyWaterInventory(int waterCount) {
     const int units = Clamp(waterCount, 1, 40);
     config->permanentlyDry = false;
     config->waterInventoryFactor += static_cast<float>(units);
-    Trace("Water inventory added: +{0} units -> total={1:0.0}, extraSeaLevel?{2:0.0} m", units,
-          config->waterInventoryFactor, config->waterInventoryFactor * config->waterInventoryPerUnit_m);
+    Trace(Format("[SIM] Water inventory added: +{0} units", units) + " ->" +
+          Format(" total={1:0.0}, ", units, config->waterInventoryFactor) +
+          Format("extraSeaLevel?{0:0.0} m", config->waterInventoryFactor * config->waterInventoryPerUnit_m));
     config->ComputeDerived();
 
     for (PlanetWaterLevelAdapter* adapter : waterAdapters) {

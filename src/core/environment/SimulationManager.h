@@ -66,11 +66,11 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    /// Warns in the caller's name when there is none.
-    bool HasConfig(std::string_view caller) const;
+    /// Logs `warning` when there is none.
+    bool HasConfig(std::string_view warning) const;
 
-    template <class... Values>
-    void Trace(std::string_view pattern, const Values&... values) const;
+    /// These two speak only with `logDebug`.
+    void Trace(const std::string& line) const;
     void Warn(std::string_view text) const;
 };
 

@@ -1,11 +1,10 @@
 #include "core/population/Habitability.h"
 
+#include "core/population/PopulationSimulatorConfigDriven.h"
 #include "engine/math/Scalar.h"
 
 namespace pelmora::habitability {
 namespace {
-
-constexpr float earthEquatorKmPerSecond = 0.465f;
 
 float Bell(float deviation, float peak) {
     const float value = peak * std::exp(-deviation * deviation);
@@ -29,7 +28,8 @@ float OfMass(float massFactor) {
 
 float OfRotation(float equatorKmPerSecond) {
     if (equatorKmPerSecond <= 0) return 0;
-    const float ratio = equatorKmPerSecond / earthEquatorKmPerSecond;
+    constexpr auto earth = static_cast<float>(PopulationSimulatorConfigDriven::EARTH_ROT_SPEED_KMPS);
+    const float ratio = equatorKmPerSecond / earth;
     const float bounded = Clamp(ratio, 0.1f, 10);
     return Bell(std::log10(bounded) / 0.4f, bounded == ratio ? 1 : 0.2f);
 }

@@ -1,6 +1,7 @@
 #include "core/population/PlanetNightController.h"
 
 #include "engine/scene/Log.h"
+#include "engine/text/Format.h"
 
 namespace pelmora {
 
@@ -14,7 +15,7 @@ void PlanetNightController::OnPopulationChanged(double population) {
     nightDisabled = dark;
     if (!planet->material->Has("_HasNight")) return Log::Warning("[PlanetNight] Material has no _HasNight property");
     planet->material->Set("_HasNight", dark ? 0.0f : 1.0f);
-    LOG_INFO("[PlanetNight] _HasNight = {}", dark ? 0 : 1);
+    LOG_INFO("{}", Format("[PlanetNight] _HasNight = {0}", dark ? 0 : 1));
 }
 
 } // namespace pelmora

@@ -15,11 +15,11 @@ constexpr double fewestToLightCities = 3e7;
 
 /// The defaults are today's Earth.
 struct Conditions {
-    double surface_K = 288;
-    double sea_K = 289;
-    double pressure_hPa = GameConfig::earthPressure_hPa;
-    double co2_ppm = GameConfig::earthCO2_ppm;
-    double gravity = GameConfig::gEarth;
+    double surface_K = Model::EARTH_SURF_K;
+    double sea_K = Model::EARTH_SEA_K;
+    double pressure_hPa = Model::EARTH_P_HPA;
+    double co2_ppm = Model::EARTH_CO2_PPM;
+    double gravity = Model::EARTH_G;
 };
 
 /// How habitable the planet is, 0..1.

@@ -20,6 +20,14 @@ public:
     Ref<PlanetNightController> planetNightController;
     Ref<QorPlanet> planet; ///< Its city lights go out with the people.
 
+    // Today's Earth: the reference of the score, and what stands in for a quantity that cannot be read.
+    static constexpr double EARTH_G = 9.80665;
+    static constexpr double EARTH_SURF_K = 288;
+    static constexpr double EARTH_SEA_K = 289;
+    static constexpr double EARTH_P_HPA = 1013;
+    static constexpr double EARTH_CO2_PPM = 422.8;
+    static constexpr double EARTH_ROT_SPEED_KMPS = 0.465;
+
     double initialPopulation = 8'045'311'500;
     double minPopulation = 0;
     double maxPopulation = 9e11;
