@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Log.h"
+#include "engine/text/Format.h"
 
 namespace pelmora {
 
@@ -12,8 +13,8 @@ bool IsWaterAtWorldPosition(const QorPlanet& planet, Vector3 worldPos, bool logR
     const bool isWater = surface.IsWater(direction);
     if (!logResult) return isWater;
     if (const std::optional<float> land = surface.Height(direction))
-        LOG_INFO("[PlanetClickProbeSimple] land={:.3f}, waterLevel={:.3f}, isWater={}", *land, surface.waterLevel,
-                 isWater ? "True" : "False");
+        LOG_INFO("{}", Format("[PlanetClickProbeSimple] land={0:F3}, waterLevel={1:F3}, isWater={2}", *land,
+                              surface.waterLevel, isWater));
     else
         Log::Warning("[PlanetClickProbeSimple] Planet MaterialHeightmap is null.");
     return isWater;
@@ -22,7 +23,8 @@ bool IsWaterAtWorldPosition(const QorPlanet& planet, Vector3 worldPos, bool logR
 void PlanetClickProbeSimple::Update() {
     const Touch* touch = Input::Primary();
     if (!logResult || !touch || touch->phase != TouchPhase::Began) return;
-    LOG_INFO("[PlanetClickProbeSimple] Pointer pressed at ({}, {})", touch->position.x, touch->position.y);
+    const std::string pointer = fmt::format("({:.2f}, {:.2f})", touch->position.x, touch->position.y);
+    LOG_INFO("{}", Format("[PlanetClickProbeSimple] Pointer pressed at {0}", pointer));
 
     if (!cam) cam = Camera::Main();
     if (!cam) return Log::Warning("[PlanetClickProbeSimple] There is no camera.");
@@ -30,8 +32,8 @@ void PlanetClickProbeSimple::Update() {
         Physics::Raycast(cam->ScreenPointToRay(touch->position), 100'000, planetLayerMask, Triggers::Ignore);
     if (!hit) return;
     const Node& touched = hit->collider->node();
-    LOG_INFO("[PlanetClickProbeSimple] Raycast hit {} at ({}, {}, {})", touched.name, hit->point.x, hit->point.y,
-             hit->point.z);
+    const std::string point = fmt::format("({:.2f}, {:.2f}, {:.2f})", hit->point.x, hit->point.y, hit->point.z);
+    LOG_INFO("{}", Format("[PlanetClickProbeSimple] Raycast hit {0} at {1}", touched.name, point));
 
     const QorPlanet* planet = touched.GetInParents<QorPlanet>();
     if (!planet) return Log::Warning("[PlanetClickProbeSimple] That is no planet.");

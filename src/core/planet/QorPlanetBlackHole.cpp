@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Format.h"
 
 namespace pelmora {
 namespace {
@@ -62,9 +63,11 @@ void QorPlanet::PullTowardBlackHole() {
             isBeingConsumed = true;
             consumedStartTime = Time::now;
             markerStartWorld = blackHoleMarker->Position();
-            if (debugPullLog)
-                LOG_INFO("[BH-MARKER] START dist={:.1f} startPos=({:.2f}, {:.2f}, {:.2f})", distance,
-                         markerStartWorld.x, markerStartWorld.y, markerStartWorld.z);
+            if (debugPullLog) {
+                const Vector3 start = markerStartWorld;
+                const std::string where = fmt::format("({:.2f}, {:.2f}, {:.2f})", start.x, start.y, start.z);
+                LOG_INFO("{}", Format("[BH-MARKER] START dist={0:F1} startPos={1}", distance, where));
+            }
         }
     }
     if (isBeingConsumed && radius > 0) radius = std::max(0.0f, radius - 0.5f * consumptionRate * Time::delta);

@@ -8,6 +8,11 @@ constexpr Color scorchTint = Color::Hex(0xAE4220);
 
 } // namespace
 
+void PlanetIceController::Start() {
+    curFreezeLatDeg = freezeLatDeg;
+    curIceBlend = iceBlend;
+}
+
 void PlanetIceController::OnEnable() {
     planet = node().Get<QorPlanet>();
     if (!planet) return SetEnabled(false);
@@ -25,8 +30,8 @@ void PlanetIceController::LateUpdate() {
     planet->properties.Set("_WaterEmission", InverseLerp(600, 2000, ToCelsius(kelvin)));
 
     const float cover = UpdateCover(kelvin);
-    freezeLatDeg = Lerp(warmFreezeLatDeg, coldFreezeLatDeg, cover);
-    iceBlend = Lerp(warmIceBlend, coldIceBlend, cover);
+    freezeLatDeg = curFreezeLatDeg = Lerp(warmFreezeLatDeg, coldFreezeLatDeg, cover);
+    curIceBlend = Lerp(warmIceBlend, coldIceBlend, cover);
     WriteGlobals();
     WriteOcean(cover);
 }
@@ -42,8 +47,8 @@ void PlanetIceController::WriteGlobals() const {
     ShaderValues& globals = ShaderValues::Global();
     if (planetCenter) globals.Set("_PlanetCenter", planetCenter->Position());
     globals.Set("_BaseRadiusKm", baseRadiusKm);
-    globals.Set("_IceBlend", iceBlend);
-    globals.Set("_FreezeLatDeg", freezeLatDeg);
+    globals.Set("_IceBlend", curIceBlend);
+    globals.Set("_FreezeLatDeg", curFreezeLatDeg);
     globals.Set("_FreezeAltKm", freezeAltKm);
     globals.Set("_NoiseScale", noiseScale);
     globals.Set("_IceTint", iceTint);

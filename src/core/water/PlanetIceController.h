@@ -17,10 +17,11 @@ public:
     float warmFreezeLatDeg = 90, coldFreezeLatDeg = 0;
     float warmIceBlend = 0, coldIceBlend = 1;
 
-    // These three follow the temperature.
+    // What the overlay starts from; `freezeLatDeg` and the tint then follow the temperature.
     float iceBlend = 1;
     float freezeLatDeg = 55;
     Color iceTint{0.9f, 0.95f, 1};
+    float curFreezeLatDeg = 55, curIceBlend = 1; ///< What the shaders are given.
 
     // These go to the shaders as they stand.
     float freezeAltKm = 2;
@@ -38,6 +39,7 @@ public:
     float warmOceanSmoothness = 0.85f, frozenOceanSmoothness = 0.3f;
 
 private:
+    void Start() override;
     void OnEnable() override;
     void LateUpdate() override;
     /// How far the overlay has spread, 0..1. It picks the tint as well.

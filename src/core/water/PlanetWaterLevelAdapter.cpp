@@ -4,6 +4,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/text/Format.h"
 
 namespace pelmora {
 namespace {
@@ -15,7 +16,7 @@ constexpr float evaporationRampC = 50; ///< From its start to its full rate.
 
 void PlanetWaterLevelAdapter::Awake() {
     FindReferences();
-    LOG_INFO("[WaterAdapter] OnValidate on {}, waterLevelBase={}", node().name, waterLevelBase);
+    LOG_INFO("{}", Format("[WaterAdapter] OnValidate on {0}, waterLevelBase={1}", node().name, waterLevelBase));
     lastTempC = TemperatureC();
     if (!planet) return;
     // Only once: later the level also holds added water, which would be counted twice.
@@ -32,7 +33,7 @@ void PlanetWaterLevelAdapter::FindReferences() {
     if (!config) config = World::Find<GameConfig>();
     if (!simTime) simTime = SimTimeController::Find();
     if (!earthOcean) earthOcean = World::FindNode("Earth_Ocean");
-    onTerrainLayer = !superHotTerrainLayerName.empty() && node().layer == Layers::Named(superHotTerrainLayerName);
+    _superHotTerrainLayer = superHotTerrainLayerName.empty() ? -1 : Layers::Named(superHotTerrainLayerName);
 }
 
 float PlanetWaterLevelAdapter::TemperatureC() const {
@@ -54,7 +55,7 @@ void PlanetWaterLevelAdapter::Update() {
         ApplyHardBoil();
         if (planet->waterLevel > 0) return;
     }
-    if (enableSuperHotOverride && onTerrainLayer && lastTempC >= superHotStartC) {
+    if (enableSuperHotOverride && node().layer == _superHotTerrainLayer && lastTempC >= superHotStartC) {
         ApplySuperHotOverride();
     } else if (IsLockedDry()) {
         const float drained = planet->waterLevel * (1 - static_cast<float>(std::min(std::abs(years), 1.0)));

@@ -58,7 +58,7 @@ private:
     float waterFill01 = 0; ///< -1 is dry, 0 today's sea and 1 full melt.
     float externalWaterWL = 0; ///< Brought by water planets, on top of the fill.
     bool climateDryLocked = false; ///< Ends only with the scene.
-    bool onTerrainLayer = false;
+    int _superHotTerrainLayer = -1; ///< The number of `superHotTerrainLayerName`; -1 for none.
     float lastTempC = 0;
     float lastAppliedWL = 0;
     double lastApplyTime = 0;

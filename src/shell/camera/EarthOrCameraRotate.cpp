@@ -174,10 +174,11 @@ void EarthOrCameraRotate::CatchUpWithRadius() {
 
 void EarthOrCameraRotate::DropLostTarget() {
     if (tracking == Tracking::Meteor)
-        LOG_INFO("[Camera] meteorTarget is null -> StopTracking()");
+        LOG_INFO("[Camera] meteorTarget is null -> StopTracking() (추적하던 물체가 사라졌습니다)");
+    else if (tracking == Tracking::MoonDirect)
+        LOG_INFO("[Camera] moonDirectTarget is null -> StopTrackingMoon() (달이 사라졌습니다)");
     else
-        LOG_INFO("[Camera] {} is null -> StopTrackingMoon()",
-                 tracking == Tracking::MoonDirect ? "moonDirectTarget" : "moonTarget");
+        LOG_INFO("[Camera] moonTarget is null -> StopTrackingMoon() (달이 사라졌습니다)");
     Release(true);
 }
 

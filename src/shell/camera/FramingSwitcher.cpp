@@ -7,7 +7,9 @@ namespace pelmora {
 
 void FramingSwitcher::Awake() {
     composer = node().Get<FollowCamera>();
-    if (!composer) Log::Error("[FramingSwitcher] The composer is missing: this belongs on the follow camera's node.");
+    if (!composer)
+        Log::Error("[FramingSwitcher] The composer is missing: this belongs on the follow camera's node "
+                   "(팔로우 카메라를 확인하세요).");
 }
 
 void FramingSwitcher::SlideTo(float x) {

@@ -21,6 +21,9 @@ public:
     Ref<InputHub> input;
     Ref<OrbitCamera> orbit;
 
+    void HandleRotate(Vector2 delta);
+    void HandleZoom(float d);
+
 private:
     void Awake() override;
 };

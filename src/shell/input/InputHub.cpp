@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 
 namespace pelmora {
@@ -42,7 +43,7 @@ void InputHub::Pinch(const Touch& first, const Touch& second) {
 
 void InputHub::Spread(float pixels) const {
     if (std::abs(pixels) <= 0.001f) return;
-    if (debugLogs) LOG_INFO("[InputHub] Pinch {}", pixels);
+    if (debugLogs) LOG_INFO("{}", Format("[InputHub] Pinch {0}", pixels));
     OnZoom(-pixels * pinchZoomScale);
 }
 
@@ -67,7 +68,10 @@ void InputHub::CastTap(Vector2 point) const {
     if (!mainCam) return;
     const auto hit = Physics::Raycast(mainCam->ScreenPointToRay(point), 100'000, Layers::all, Triggers::Ignore);
     if (!hit) return;
-    if (debugLogs) LOG_INFO("[InputHub] TapWorld ({}, {}, {})", hit->point.x, hit->point.y, hit->point.z);
+    if (debugLogs) {
+        const std::string point = fmt::format("({:.2f}, {:.2f}, {:.2f})", hit->point.x, hit->point.y, hit->point.z);
+        LOG_INFO("{}", Format("[InputHub] TapWorld {0}", point));
+    }
     OnTapWorld(hit->point, hit->normal);
 }
 

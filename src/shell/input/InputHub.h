@@ -19,9 +19,13 @@ public:
     float referenceHeight = 720;
     bool debugLogs = false;
 
-    Event<Vector2> OnRotate; ///< y is positive for a drag downward.
-    Event<float> OnZoom; ///< Positive moves the camera away.
-    Event<Vector3, Vector3> OnTapWorld; ///< The point and the normal.
+    using RotateEvent = Event<Vector2>; ///< y is positive for a drag downward.
+    using ZoomEvent = Event<float>; ///< Positive moves the camera away.
+    using TapWorldEvent = Event<Vector3, Vector3>; ///< The point and the normal, in the world.
+
+    RotateEvent OnRotate;
+    ZoomEvent OnZoom;
+    TapWorldEvent OnTapWorld;
 
 private:
     struct TapTracker {
