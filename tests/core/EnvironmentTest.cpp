@@ -159,6 +159,8 @@ TEST_F(DriverTest, HeatGrowsWithTheMeteorAndTheQuake) {
         driver.ApplyMeteorImpactHeat(km, atSea);
         EXPECT_NEAR(heat(), kelvin, 1e-3) << km;
     }
+    EXPECT_TRUE(Logged("[SIM] *** MEGA IMPACT *** R=300.0km, isOcean=True, dT_big=300.0K"));
+    EXPECT_TRUE(Logged("[SIM] Meteor heat applied: R=50.0km, isOcean=True, dT=60.0K"));
     for (const auto& [magnitude, kelvin] : {std::pair{3.0f, 0}, {8.0f, 15}, {20.0f, 30}}) {
         driver.ApplyEarthquake(magnitude);
         EXPECT_EQ(heat(), kelvin);
@@ -194,6 +196,7 @@ TEST_F(DriverTest, WaterRevivesADryPlanetAndBringsTheMenuBack) {
     EXPECT_NEAR(config.seaLevel_m, 400, 0.5);
     EXPECT_EQ(broadcasts, 1);
     EXPECT_TRUE(driver.MenuBtn[1]->IsActive());
+    EXPECT_TRUE(Logged("[SIM] Water inventory added: +40 units -> total=40.0, extraSeaLevel?400.0 m"));
 }
 
 TEST_F(DriverTest, TheResetLeavesTheSceneAloneWhileMarsIsShown) {
