@@ -7,9 +7,12 @@
 namespace pelmora {
 namespace {
 
-constexpr Color activeTextColor = Color::Hex(0xA7BBCA);
-constexpr Color inactiveTextColor = Color::Hex(0x243950);
-constexpr float inactiveAlpha = 80.0f / 255;
+constexpr Color ACTIVE_TEXT_COLOR = Color::Hex(0xA7BBCA);
+constexpr Color INACTIVE_TEXT_COLOR = Color::Hex(0x243950);
+constexpr float ICON_ALPHA_ACTIVE = 1;
+constexpr float ICON_ALPHA_INACTIVE = 80.0f / 255;
+constexpr float TEXT_ALPHA_ACTIVE = 1;
+constexpr float TEXT_ALPHA_INACTIVE = 80.0f / 255;
 
 } // namespace
 
@@ -65,9 +68,10 @@ void DailyAttendancePopup::Draw() {
         const bool active = current && !attendance.claimedToday;
         for (Button* button : {slot.normalButton, slot.adButton})
             if (button) button->interactable = active;
-        if (slot.label) slot.label->color = active ? activeTextColor : inactiveTextColor;
-        for (Graphic* graphic : std::initializer_list<Graphic*>{slot.normalText, slot.adText, slot.icon})
-            if (graphic) graphic->color.a = active ? 1 : inactiveAlpha;
+        if (slot.label) slot.label->color = active ? ACTIVE_TEXT_COLOR : INACTIVE_TEXT_COLOR;
+        for (Label* text : {slot.normalText, slot.adText})
+            if (text) text->color.a = active ? TEXT_ALPHA_ACTIVE : TEXT_ALPHA_INACTIVE;
+        if (slot.icon) slot.icon->color.a = active ? ICON_ALPHA_ACTIVE : ICON_ALPHA_INACTIVE;
         SetActive(slot.clearMark, i < attendance.currentDayIndex || (current && attendance.claimedToday));
         SetActive(slot.focus, active);
     }
