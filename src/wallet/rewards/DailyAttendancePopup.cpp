@@ -52,13 +52,17 @@ void DailyAttendancePopup::Claim(int dayIndex, bool viaAd) {
     const bool open = attendance.lastDate && !attendance.claimedToday && dayIndex == attendance.currentDayIndex;
     if (!open || dayIndex < 0 || dayIndex >= Attendance::days) return;
     const int amount = rewardAmounts[dayIndex] * (viaAd ? 2 : 1);
-    const std::string reason = fmt::format("Daily attendance day {}{}", dayIndex + 1, viaAd ? " (x2 via ad)" : "");
+    const std::string reason = viaAd ? fmt::format("Daily attendance day {0} (x2 via ad)", dayIndex + 1)
+                                     : fmt::format("Daily attendance day {0}", dayIndex + 1);
     if (amount > 0 && !(DataController::I && DataController::I->EarnCoins(amount, reason))) return;
 
     attendance.claimedToday = true;
     attendance.Store();
     Draw();
-    LOG_INFO("[DailyAttendance] {} reward claimed. dayIndex={}, claimedToday=True", viaAd ? "Ad" : "Normal", dayIndex);
+    if (viaAd)
+        LOG_INFO("[DailyAttendance] Ad reward claimed. dayIndex={0}, claimedToday={1}", dayIndex, "True");
+    else
+        LOG_INFO("[DailyAttendance] Normal reward claimed. dayIndex={0}, claimedToday={1}", dayIndex, "True");
 }
 
 void DailyAttendancePopup::Draw() {
