@@ -172,6 +172,22 @@ TEST_F(PanelTest, ThePassIsBoughtCountsDownAndTakesTheExtremesWithIt) {
     EXPECT_EQ(panel->rotationScale, 100) << "the rotation stays extreme, and free to change";
 }
 
+TEST_F(PanelTest, TheCountdownShowsOnlyMinutesAndSeconds) {
+    Make<DataController>();
+    StartPanel();
+    const Node& timer = *(panel->pass.timer = World::Create("Timer"));
+    RunFrames();
+    EXPECT_EQ(Countdown(), "00:00");
+    EXPECT_FALSE(timer.IsActive());
+    panel->pass.extremePassHours = 2;
+    panel->Edit(Mass, 50, true);
+    panel->pass.extremePopupYesButton->onClick();
+    now += 29min + 55s;
+    RunFrames();
+    EXPECT_EQ(Countdown(), "30:05") << "of 1:30:05";
+    EXPECT_TRUE(timer.IsActive());
+}
+
 TEST_F(PanelTest, AMissingWalletRefusesThePass) {
     StartPanel();
     panel->Edit(CO2, 50, true);
@@ -192,7 +208,7 @@ TEST_F(PanelTest, OnlyADateOfTheCalendarIsAPass) {
     for (const auto& [stored, isPass] : cases) {
         Preferences::SetString(ExtremePass::EXTREME_PASS_KEY, stored);
         ExtremePass pass;
-        pass.Load();
+        pass.LoadExtremePass();
         EXPECT_EQ(pass.HasExtremePass(), isPass) << stored;
     }
 }

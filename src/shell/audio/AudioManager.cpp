@@ -26,7 +26,7 @@ void AudioManager::SetSfxVolume(float volume) {
     if (sfxSource) sfxSource->SetVolume(sfxVolume);
 }
 
-void AudioManager::PlayBgm(const AudioClipPtr& clip) {
+void AudioManager::PlayBgmInternal(const AudioClipPtr& clip) {
     if (!bgmSource || !clip || (bgmSource->clip == clip && bgmSource->IsPlaying())) return;
     bgmSource->loop = true;
     bgmSource->clip = clip;

@@ -28,8 +28,8 @@ public:
     void SetBgmVolume(float volume);
     void SetSfxVolume(float volume);
 
-    void PlayTitleBgm() { PlayBgm(titleBgm); }
-    void PlaySimBgm() { PlayBgm(simBgm); }
+    void PlayTitleBgm() { PlayBgmInternal(titleBgm); }
+    void PlaySimBgm() { PlayBgmInternal(simBgm); }
     void StopBgm();
 
     /// Once, over whatever else is playing, at the effect volume times `volumeMul`.
@@ -44,7 +44,8 @@ public:
 
 private:
     void Awake() override;
-    void PlayBgm(const AudioClipPtr& clip);
+    /// Looping. A clip that is already playing goes on undisturbed.
+    void PlayBgmInternal(const AudioClipPtr& clip);
 };
 
 /// `PlaySound(&AudioManager::PlayUiClick)`; silent in a scene without a manager.

@@ -22,47 +22,64 @@ ExtremePass::Ticks ExtremePass::Now() {
     return chrono::floor<Ticks>(Device::Get().utcNow()) - calendarStart;
 }
 
-void ExtremePass::Load() {
+void ExtremePass::LoadExtremePass() {
     const std::string text = Preferences::GetString(EXTREME_PASS_KEY, "0");
     const char* textEnd = text.data() + text.size();
     std::int64_t count = 0;
     const bool isNumber = std::from_chars(text.data(), textEnd, count).ptr == textEnd;
-    until = Ticks(isNumber && count > 0 && Ticks(count) < calendarEnd - calendarStart ? count : 0);
+    extremePassUntilUtc = Ticks(isNumber && count > 0 && Ticks(count) < calendarEnd - calendarStart ? count : 0);
 }
 
-void ExtremePass::Store(Ticks end) {
-    until = end;
-    Preferences::SetString(EXTREME_PASS_KEY, std::to_string(until.count()));
+void ExtremePass::SaveExtremePass() {
+    Preferences::SetString(EXTREME_PASS_KEY, std::to_string(extremePassUntilUtc.count()));
     Preferences::Save();
 }
 
-void ExtremePass::Ask(std::function<void()> edit) {
+void ExtremePass::ShowExtremePopup(std::function<void()> edit) {
     if (!extremePopupPanel || !extremePopupYesButton || !extremePopupNoButton) return edit();
     heldEdit = std::move(edit);
-    BindOnly(extremePopupYesButton, *this, [this] { Answer(true); });
-    BindOnly(extremePopupNoButton, *this, [this] { Answer(false); });
+    BindOnly(extremePopupYesButton, *this, [this] { OnExtremeYes(); });
+    BindOnly(extremePopupNoButton, *this, [this] { OnExtremeNo(); });
     extremePopupPanel->SetActive(true);
 }
 
-void ExtremePass::Answer(bool yes) {
-    PlaySound(&AudioManager::PlayUiClick); // `Ask` took the click off the buttons with their other listeners.
+void ExtremePass::OnExtremeYes() {
+    PlaySound(&AudioManager::PlayUiClick); // The popup took the click off the buttons with their other listeners.
     SetActive(extremePopupPanel, false);
     const std::function<void()> edit = std::exchange(heldEdit, nullptr);
-    if (!yes || !edit || !PayOrOpenShop(cost, "Extreme", ShopPanel)) return;
-    Store(Now() + chrono::milliseconds(RoundToInt(extremePassHours * 3'600'000.0)));
+    if (!edit || !PayOrOpenShop(cost, "Extreme", ShopPanel)) return;
+    extremePassUntilUtc = Now() + chrono::milliseconds(RoundToInt(extremePassHours * 3'600'000.0));
+    SaveExtremePass();
     SetActive(timer, true);
-    UpdateCountdown();
+    UpdateExtremePassUI();
     edit();
 }
 
-void ExtremePass::UpdateCountdown() {
+void ExtremePass::OnExtremeNo() {
+    PlaySound(&AudioManager::PlayUiClick);
+    SetActive(extremePopupPanel, false);
+    heldEdit = nullptr;
+}
+
+void ExtremePass::UpdateExtremePassUI() {
     if (!extremePassStatusLabel) return;
-    const Ticks left = std::max(until - Now(), Ticks::zero());
-    const chrono::hh_mm_ss clock(left);
-    extremePassStatusLabel->SetText(Format("{0:00}:{1:00}", clock.minutes().count(), clock.seconds().count()));
-    SetActive(timer, left > Ticks::zero());
-    if (left > Ticks::zero() || until == Ticks::zero()) return;
-    Store(Ticks::zero());
+    if (extremePassUntilUtc != Ticks::zero()) {
+        const Ticks left = extremePassUntilUtc - Now();
+        if (left > Ticks::zero()) {
+            const chrono::hh_mm_ss clock(left);
+            extremePassStatusLabel->SetText(Format("{0:00}:{1:00}", clock.minutes().count(), clock.seconds().count()));
+            return SetActive(timer, true);
+        }
+        EndExtremeExperiment(); // Only once, since it forgets the end.
+    }
+    extremePassStatusLabel->SetText("00:00");
+    SetActive(timer, false);
+}
+
+void ExtremePass::EndExtremeExperiment() {
+    extremePassUntilUtc = Ticks::zero();
+    SaveExtremePass();
+    SetActive(timer, false);
     OnEnded();
 }
 

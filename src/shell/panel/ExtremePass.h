@@ -22,24 +22,26 @@ public:
     Ref<Node> ShopPanel;
     Event<> OnEnded;
 
-    bool HasExtremePass() const { return Now() < until; }
+    bool HasExtremePass() const { return Now() < extremePassUntilUtc; }
     bool IsPopupOpen() const { return heldEdit != nullptr; }
 
-    void Load();
+    void LoadExtremePass();
     /// Offers the pass, and makes `edit` once that is bought. Without a whole popup it makes it at once, for nothing.
-    void Ask(std::function<void()> edit);
+    void ShowExtremePopup(std::function<void()> edit);
+    void OnExtremeYes();
+    void OnExtremeNo();
     /// Also ends a pass that has run out.
-    void UpdateCountdown();
+    void UpdateExtremePassUI();
 
 private:
     /// As it is stored: 100 ns steps since the start of the year 1, in UTC.
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
     static Ticks Now();
-    void Answer(bool yes);
-    void Store(Ticks end);
+    void SaveExtremePass();
+    void EndExtremeExperiment();
 
-    Ticks until{0}; ///< 0 for no pass.
+    Ticks extremePassUntilUtc{0}; ///< 0 for no pass.
     std::function<void()> heldEdit;
 };
 

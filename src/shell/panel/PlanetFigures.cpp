@@ -6,9 +6,10 @@
 namespace pelmora {
 
 PlanetFigures PlanetFigures::Of(double massMantissa, double radiusKm) {
+    constexpr int MASS_EXPONENT = 24; ///< Of the mantissa's unit, in kg.
     constexpr double G = 6.6743e-11;
     constexpr double tiny = 1e-12;
-    const double massKg = massMantissa * 1e24;
+    const double massKg = massMantissa * std::pow(10.0, MASS_EXPONENT);
     const double radiusM = radiusKm * 1000;
     const double volumeKm3 = 4 * std::numbers::pi / 3 * radiusKm * radiusKm * radiusKm;
     return {.volume_1e12km3 = volumeKm3 / 1e12,

@@ -36,9 +36,9 @@ void UIDefaultsBinder::Start() {
     disasters.Start(sim);
 
     pass.OnEnded.Add(this, &UIDefaultsBinder::ClampAllValuesToSoftRange);
-    pass.Load();
+    pass.LoadExtremePass();
     SetActive(pass.extremePopupPanel, false);
-    pass.UpdateCountdown();
+    pass.UpdateExtremePassUI();
 
     ShowBody();
     ShowClimate();
@@ -80,7 +80,7 @@ void UIDefaultsBinder::Update() {
     if (simTime) config->StepDisasterWithSimTime(simTime->DeltaSimDays());
     ShowClimate();
     ShowBody();
-    pass.UpdateCountdown();
+    pass.UpdateExtremePassUI();
 }
 
 void UIDefaultsBinder::Ease(double years) {

@@ -82,7 +82,7 @@ void UIDefaultsBinder::Edit(ExtremeType type, float value, bool checkExtreme) {
         // A rotation outlasts the pass, and stays free to change until it is back in its range.
         const bool exempt = type == Rotation && !soft.Contains(rotationScale);
         if (!soft.Contains(value) && !exempt && !pass.HasExtremePass())
-            return pass.Ask([this, type, value] { Edit(type, value, false); });
+            return pass.ShowExtremePopup([this, type, value] { Edit(type, value, false); });
     }
     Apply(type, value);
     ShowBody();

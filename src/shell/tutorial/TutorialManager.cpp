@@ -45,7 +45,7 @@ void TutorialManager::ShowInterface(bool shown) {
 
 void TutorialManager::LeaveStep() {
     if (const TutorialStep* step = CurrentStep(); step && step->targetButton) step->targetButton->onClick.Remove(this);
-    autoStep.Stop();
+    autoStepCoroutine.Stop();
     stepDone = false;
     secondsOutOfReach = 0;
 }
@@ -100,7 +100,7 @@ void TutorialManager::OnStepDone() {
 
 void TutorialManager::AdvanceAfter(float seconds) {
     if (seconds <= 0) return GoToStep(currentStepIndex + 1);
-    autoStep = After(seconds, [this] {
+    autoStepCoroutine = After(seconds, [this] {
         Canvas::UpdateLayout();
         GoToStep(currentStepIndex + 1);
     });

@@ -64,7 +64,7 @@ private:
     bool isRunning = false;
     bool stepDone = false; ///< Only its delay is left.
     float secondsOutOfReach = 0;
-    RoutineHandle autoStep;
+    RoutineHandle autoStepCoroutine;
 };
 
 } // namespace pelmora

@@ -55,7 +55,7 @@ void Kestrune_AdsInitializer::ListenToSlots() {
         EndWith(IsAdCompleted);
     });
     rewardedInterstitialAd.OnRewardEarned.Add(this, [this](std::string_view type, int amount) {
-        LOG_INFO("Rewarded interstitial rewarded. Type:{}, amount:{}", type, amount);
+        LOG_INFO("Rewarded interstitial rewarded. Type:{0}, amount:{1}", type, amount);
         EndWith(IsAdCompleted);
     });
     for (AdSlot* slot : {&rewardedAd, &rewardedInterstitialAd}) {

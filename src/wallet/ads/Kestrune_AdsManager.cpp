@@ -70,7 +70,7 @@ void Kestrune_AdsManager::ShowInterstitial() {
     if (AdService::AdsRemoved()) return;
     ++s_interstitialCallCount;
     if (showInterstitialEveryNCalls > 1 && s_interstitialCallCount % showInterstitialEveryNCalls != 0)
-        return LOG_INFO("[Ads] Interstitial skipped by frequency gate. count={}", s_interstitialCallCount);
+        return LOG_INFO("[Ads] Interstitial skipped by frequency gate. count={0}", s_interstitialCallCount);
     TryShowInterstitial();
 }
 

@@ -68,7 +68,7 @@ void Kestrune_Consent_Controller::ShowConsentAgain() {
         if (!error.empty())
             return Log::Warning("[Consent] Consent update failed before showing privacy options: {}", error);
         if (PrivacyOptionsRequired()) return consent.ShowPrivacyOptionsForm(Refreshing(afterForm));
-        LOG_INFO("[Consent] Privacy options not required. Status={}", NameOf(consent.PrivacyOptionsRequirement()));
+        LOG_INFO("[Consent] Privacy options not required. Status={0}", NameOf(consent.PrivacyOptionsRequirement()));
     };
     consent.UpdateInformation({}, Refreshing(afterUpdate));
 }

@@ -7,9 +7,9 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view currentDayKey = "Attendance_CurrentDay";
-constexpr std::string_view lastDateKey = "Attendance_LastDate";
-constexpr std::string_view claimedTodayKey = "Attendance_ClaimedToday";
+constexpr std::string_view KEY_CURRENT_DAY = "Attendance_CurrentDay";
+constexpr std::string_view KEY_LAST_DATE = "Attendance_LastDate";
+constexpr std::string_view KEY_CLAIMED_TODAY = "Attendance_ClaimedToday";
 
 /// Exactly "yyyyMMdd".
 std::optional<sys_days> ParseDate(const std::string& text) {
@@ -22,15 +22,15 @@ std::optional<sys_days> ParseDate(const std::string& text) {
 } // namespace
 
 Attendance Attendance::Load() {
-    return {Preferences::GetInt(currentDayKey), Preferences::GetInt(claimedTodayKey) == 1,
-            ParseDate(Preferences::GetString(lastDateKey))};
+    return {Preferences::GetInt(KEY_CURRENT_DAY), Preferences::GetInt(KEY_CLAIMED_TODAY) == 1,
+            ParseDate(Preferences::GetString(KEY_LAST_DATE))};
 }
 
 void Attendance::Store() const {
     const year_month_day date = lastDate.value();
-    Preferences::SetInt(currentDayKey, currentDayIndex);
-    Preferences::SetInt(claimedTodayKey, claimedToday ? 1 : 0);
-    Preferences::SetString(lastDateKey,
+    Preferences::SetInt(KEY_CURRENT_DAY, currentDayIndex);
+    Preferences::SetInt(KEY_CLAIMED_TODAY, claimedToday ? 1 : 0);
+    Preferences::SetString(KEY_LAST_DATE,
                            fmt::format("{:04}{:02}{:02}", static_cast<int>(date.year()),
                                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())));
     Preferences::Save();

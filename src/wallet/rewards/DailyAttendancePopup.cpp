@@ -7,9 +7,12 @@
 namespace pelmora {
 namespace {
 
-constexpr Color activeTextColor = Color::Hex(0xA7BBCA);
-constexpr Color inactiveTextColor = Color::Hex(0x243950);
-constexpr float inactiveAlpha = 80.0f / 255;
+constexpr Color ACTIVE_TEXT_COLOR = Color::Hex(0xA7BBCA);
+constexpr Color INACTIVE_TEXT_COLOR = Color::Hex(0x243950);
+constexpr float ICON_ALPHA_ACTIVE = 1;
+constexpr float ICON_ALPHA_INACTIVE = 80.0f / 255;
+constexpr float TEXT_ALPHA_ACTIVE = 1;
+constexpr float TEXT_ALPHA_INACTIVE = 80.0f / 255;
 
 } // namespace
 
@@ -49,13 +52,17 @@ void DailyAttendancePopup::Claim(int dayIndex, bool viaAd) {
     const bool open = attendance.lastDate && !attendance.claimedToday && dayIndex == attendance.currentDayIndex;
     if (!open || dayIndex < 0 || dayIndex >= Attendance::days) return;
     const int amount = rewardAmounts[dayIndex] * (viaAd ? 2 : 1);
-    const std::string reason = fmt::format("Daily attendance day {}{}", dayIndex + 1, viaAd ? " (x2 via ad)" : "");
+    const std::string reason = viaAd ? fmt::format("Daily attendance day {0} (x2 via ad)", dayIndex + 1)
+                                     : fmt::format("Daily attendance day {0}", dayIndex + 1);
     if (amount > 0 && !(DataController::I && DataController::I->EarnCoins(amount, reason))) return;
 
     attendance.claimedToday = true;
     attendance.Store();
     Draw();
-    LOG_INFO("[DailyAttendance] {} reward claimed. dayIndex={}, claimedToday=True", viaAd ? "Ad" : "Normal", dayIndex);
+    if (viaAd)
+        LOG_INFO("[DailyAttendance] Ad reward claimed. dayIndex={0}, claimedToday={1}", dayIndex, "True");
+    else
+        LOG_INFO("[DailyAttendance] Normal reward claimed. dayIndex={0}, claimedToday={1}", dayIndex, "True");
 }
 
 void DailyAttendancePopup::Draw() {
@@ -65,9 +72,10 @@ void DailyAttendancePopup::Draw() {
         const bool active = current && !attendance.claimedToday;
         for (Button* button : {slot.normalButton, slot.adButton})
             if (button) button->interactable = active;
-        if (slot.label) slot.label->color = active ? activeTextColor : inactiveTextColor;
-        for (Graphic* graphic : std::initializer_list<Graphic*>{slot.normalText, slot.adText, slot.icon})
-            if (graphic) graphic->color.a = active ? 1 : inactiveAlpha;
+        if (slot.label) slot.label->color = active ? ACTIVE_TEXT_COLOR : INACTIVE_TEXT_COLOR;
+        for (Label* text : {slot.normalText, slot.adText})
+            if (text) text->color.a = active ? TEXT_ALPHA_ACTIVE : TEXT_ALPHA_INACTIVE;
+        if (slot.icon) slot.icon->color.a = active ? ICON_ALPHA_ACTIVE : ICON_ALPHA_INACTIVE;
         SetActive(slot.clearMark, i < attendance.currentDayIndex || (current && attendance.claimedToday));
         SetActive(slot.focus, active);
     }

@@ -26,7 +26,7 @@ void ShopPanelController::OnRewardAdCompleted() {
         Analytics::Get().LogEvent(
             "reward_ad_completed",
             {{"ad_type", "rewarded"}, {"reward_type", "experiment_point"}, {"amount", std::int64_t{rewardAdAmount}}});
-    LOG_INFO("[Shop] Rewarded ad completed. +{} coins", rewardAdAmount);
+    LOG_INFO("[Shop] Rewarded ad completed. +{0} coins", rewardAdAmount);
 }
 
 void ShopPanelController::OnClickRewardAd() {

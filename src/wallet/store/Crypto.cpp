@@ -139,7 +139,7 @@ Bytes Open(ByteView bytes, ByteView key) {
         return Cipher(cbc, Cipher::Decrypting, key, nonce).Run(body);
     }
     case obfuscated.number: return Crypto::XorObfuscate(bytes.subspan(headerSize), key);
-    default: throw NotSupportedError(fmt::format("Unknown payload version: {}", bytes[0]));
+    default: throw NotSupportedError(fmt::format("Unknown payload version: {0}", bytes[0]));
     }
 }
 
