@@ -119,14 +119,10 @@ void EarthquakeSpawnController::TriggerEarthquakeWave(float magnitude) {
     LOG_INFO("[EarthquakeSpawn] TriggerWave at lat={:.2f}, lon={:.2f}, worldHit=({:.2f}, {:.2f}, {:.2f}), "
              "localDir=({:.2f}, {:.2f}, {:.2f})",
              place.latitude, place.longitude, worldHit.x, worldHit.y, worldHit.z, localDir.x, localDir.y, localDir.z);
-
-    const TsunamiImpactSummary summary = impactCalc->EstimateTsunamiImpact(place.latitude, place.longitude, magnitude);
-    report.ShowTsunami(summary, magnitude);
-    population->ApplyEarthquakeTsunami(summary.totalDead, summary.totalInjured);
+    OnTsunamiImpact(place.latitude, place.longitude, magnitude);
 }
 
 void EarthquakeSpawnController::TriggerEarthquakeDeform(float magnitude) {
-    const LatLon place = pick.Place();
     const Vector3 worldPos = pick.WorldPoint(), worldNormal = pick.WorldDirection();
     LOG_INFO("[EarthquakeSpawn] TriggerEarthquakeDeform: worldPos=({:.2f}, {:.2f}, {:.2f}), "
              "worldNormal=({:.2f}, {:.2f}, {:.2f}), sizeKm={}, strength={}",
@@ -134,10 +130,19 @@ void EarthquakeSpawnController::TriggerEarthquakeDeform(float magnitude) {
              earthquakeDeformStrength);
     impactDeformer->QueueCrackLine(worldNormal, magnitude, lengthDeg, segments, earthquakeDeformStrength,
                                    craterRadiusDeg, false);
+    const LatLon place = pick.Place();
+    OnEarthquakeImpact(place.latitude, place.longitude, magnitude);
+}
 
-    const RegionCasualtySummary summary =
-        impactCalc->EstimateEarthquakeCasualties(place.latitude, place.longitude, magnitude);
-    report.ShowEarthquake(summary, place, magnitude);
+void EarthquakeSpawnController::OnEarthquakeImpact(double lat, double lon, float magnitude) {
+    const RegionCasualtySummary summary = impactCalc->EstimateEarthquakeCasualties(lat, lon, magnitude);
+    report.ShowEarthquake(summary, {static_cast<float>(lat), static_cast<float>(lon)}, magnitude);
+    population->ApplyEarthquakeTsunami(summary.totalDead, summary.totalInjured);
+}
+
+void EarthquakeSpawnController::OnTsunamiImpact(double lat, double lon, float magnitude) {
+    const TsunamiImpactSummary summary = impactCalc->EstimateTsunamiImpact(lat, lon, magnitude);
+    report.ShowTsunami(summary, magnitude);
     population->ApplyEarthquakeTsunami(summary.totalDead, summary.totalInjured);
 }
 
