@@ -134,8 +134,10 @@ TEST_F(LauncherTest, AQuakeCracksTheLandOrRaisesTheSea) {
     const double before = population->Population();
     selection->RequestSelection(DisasterType::Earthquake);
     Tap(capital);
+    EXPECT_TRUE(Logged("[PlanetClickProbeSimple] 클릭 지점은 <color=#66cc66>땅</color> 입니다. worldPos="));
     earth->RotateWorld(Vector3::up, 80);
     quakes->OnTargetPopupOk();
+    EXPECT_TRUE(Logged("[EarthquakeSpawn] TriggerEarthquakeDeform: worldPos=("));
     ASSERT_EQ(deformer->Impacts().size(), 24u);
     EXPECT_LT(Angle(deformer->Impacts()[12].dirLocal, ToDirection(capital)), 2);
     EXPECT_EQ(wave->waveAmp, 0);
@@ -145,7 +147,9 @@ TEST_F(LauncherTest, AQuakeCracksTheLandOrRaisesTheSea) {
 
     selection->RequestSelection(DisasterType::Earthquake);
     Tap(openSea);
+    EXPECT_TRUE(Logged("[PlanetClickProbeSimple] 클릭 지점은 <color=#3399ff>바다</color> 입니다. worldPos="));
     quakes->OnTargetPopupOk();
+    EXPECT_TRUE(Logged(", worldHit=("));
     EXPECT_EQ(deformer->Impacts().size(), 24u);
     EXPECT_GT(wave->waveAmp, 0);
     EXPECT_THAT(wave->waveCenterLocal, IsNear(ToDirection(openSea), 1e-3));

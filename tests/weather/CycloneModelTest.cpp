@@ -1,5 +1,6 @@
 #include "weather/cyclone/CycloneDamageModel.h"
 #include "weather/cyclone/CycloneTrack.h"
+#include "weather/drivers/AtmosphereTargets.h"
 #include "weather/drivers/AuroraTargets.h"
 #include "weather/drivers/EnvironmentLook.h"
 
@@ -102,6 +103,33 @@ TEST(EnvironmentLookTest, FollowsTheHeat) {
     EXPECT_NEAR(blown.brightness, -0.842f, 0.001f);
     const AirLook frozen = WithHeat({0.12f, 1, 0.25f, 0.15f}, -185, 0.01f, 0.8f);
     EXPECT_EQ(frozen.height + frozen.brightness + frozen.innerFog + frozen.outerFog, 0);
+}
+
+TEST(AtmosphereTargetsTest, FollowGravityHeatPressureAndMass) {
+    const AtmosphereTuning tuning;
+    AtmosphereFactors f;
+    const AtmosphereLook earth = AtmosphereTargets({}, tuning, &f);
+    EXPECT_FLOAT_EQ(f.pressureFactor, 1);
+    EXPECT_FLOAT_EQ(f.scaleBase, 1);
+    EXPECT_NEAR(f.expandFactor, 0.9597f, 1e-4f);
+    EXPECT_FLOAT_EQ(f.blowoffFactor, 1);
+    EXPECT_FLOAT_EQ(earth.brightness, tuning.base.brightness);
+
+    struct Row {
+        AtmosphereInputs in;
+        float pressureFactor, temperature_K, blowoff, brightness;
+    };
+    for (const Row& row :
+         {Row{{1, 0, 288, 9.80665}, 0.2f, 288, 1, 1}, Row{{1, 5000, 288, 9.80665}, 3, 288, 1, 1},
+          Row{{1, 1013, -5, 9.80665}, 1, 288, 1, 1}, Row{{1, 1013, 2000 + 273.15f, 9.80665}, 1, 2273.15f, 0.05f, 1},
+          Row{{0.05f, 1013, 288, 9.80665}, 1, 288, 1, 0.6f}, Row{{20, 1013, 288, 9.80665}, 1, 288, 1, 2}}) {
+        const AtmosphereLook look = AtmosphereTargets(row.in, tuning, &f);
+        EXPECT_FLOAT_EQ(f.pressureFactor, row.pressureFactor) << row.in.pressure_hPa;
+        EXPECT_FLOAT_EQ(f.temperature_K, row.temperature_K) << row.in.surfaceTemp_K;
+        EXPECT_NEAR(f.blowoffFactor, row.blowoff, 1e-5f) << row.in.surfaceTemp_K;
+        EXPECT_NEAR(look.brightness, row.brightness, 1e-5f) << row.in.massScale;
+    }
+    EXPECT_GT(AtmosphereTargets({1, 1013, 288, 3.7}, tuning).height, earth.height) << "weak gravity lifts the air";
 }
 
 TEST(AuroraTargetsTest, FollowsMassCoreAndSurface) {

@@ -17,6 +17,8 @@ bool IsWaterAtWorldPosition(const QorPlanet& planet, Vector3 worldPos, bool logR
                               surface.waterLevel, isWater));
     else
         Log::Warning("[PlanetClickProbeSimple] Planet MaterialHeightmap is null.");
+    LOG_INFO("[PlanetClickProbeSimple] 클릭 지점은 {} 입니다. worldPos=({:.2f}, {:.2f}, {:.2f})",
+             isWater ? "<color=#3399ff>바다</color>" : "<color=#66cc66>땅</color>", worldPos.x, worldPos.y, worldPos.z);
     return isWater;
 }
 

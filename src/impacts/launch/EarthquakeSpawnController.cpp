@@ -70,12 +70,16 @@ void EarthquakeSpawnController::TryPickEpicenter(Vector2 screenPoint) {
 }
 
 float EarthquakeSpawnController::GetEarthquakeScaleFromUI() {
-    if (!uiBinder) uiBinder = World::Find<UIDefaultsBinder>();
+    if (uiBinder) {
+        LOG_INFO("11uiBinder.earthquakeScale:{}", uiBinder->EarthquakeScale());
+        return uiBinder->EarthquakeScale();
+    }
+    uiBinder = World::Find<UIDefaultsBinder>();
     if (!uiBinder) {
         Log::Warning("[EarthquakeSpawn] UIDefaultsBinder was not found; the magnitude is 1.");
         return 1;
     }
-    LOG_INFO("uiBinder.earthquakeScale:{}", uiBinder->EarthquakeScale());
+    LOG_INFO("22uiBinder.earthquakeScale:{}", uiBinder->EarthquakeScale());
     return uiBinder->EarthquakeScale();
 }
 
@@ -109,24 +113,36 @@ void EarthquakeSpawnController::OnTargetPopupOk() {
 
 void EarthquakeSpawnController::TriggerEarthquakeWave(float magnitude) {
     const LatLon place = pick.Place();
-    planetWaterWave->TriggerWave(planetWaterWave->node().DirectionToLocal(pick.WorldDirection()), 1);
-    LOG_INFO("[EarthquakeSpawn] TriggerWave at lat={:.2f}, lon={:.2f}", place.latitude, place.longitude);
-
-    const TsunamiImpactSummary summary = impactCalc->EstimateTsunamiImpact(place.latitude, place.longitude, magnitude);
-    report.ShowTsunami(summary, magnitude);
-    population->ApplyEarthquakeTsunami(summary.totalDead, summary.totalInjured);
+    const Vector3 worldHit = pick.WorldPoint();
+    const Vector3 localDir = planetWaterWave->node().DirectionToLocal(pick.WorldDirection());
+    planetWaterWave->TriggerWave(localDir, 1);
+    LOG_INFO("[EarthquakeSpawn] TriggerWave at lat={:.2f}, lon={:.2f}, worldHit=({:.2f}, {:.2f}, {:.2f}), "
+             "localDir=({:.2f}, {:.2f}, {:.2f})",
+             place.latitude, place.longitude, worldHit.x, worldHit.y, worldHit.z, localDir.x, localDir.y, localDir.z);
+    OnTsunamiImpact(place.latitude, place.longitude, magnitude);
 }
 
 void EarthquakeSpawnController::TriggerEarthquakeDeform(float magnitude) {
-    const LatLon place = pick.Place();
-    LOG_INFO("[EarthquakeSpawn] TriggerEarthquakeDeform: lat={:.2f}, lon={:.2f}, sizeKm={}, strength={}",
-             place.latitude, place.longitude, std::max(magnitude, 0.1f), earthquakeDeformStrength);
-    impactDeformer->QueueCrackLine(pick.WorldDirection(), magnitude, lengthDeg, segments, earthquakeDeformStrength,
+    const Vector3 worldPos = pick.WorldPoint(), worldNormal = pick.WorldDirection();
+    LOG_INFO("[EarthquakeSpawn] TriggerEarthquakeDeform: worldPos=({:.2f}, {:.2f}, {:.2f}), "
+             "worldNormal=({:.2f}, {:.2f}, {:.2f}), sizeKm={}, strength={}",
+             worldPos.x, worldPos.y, worldPos.z, worldNormal.x, worldNormal.y, worldNormal.z, std::max(magnitude, 0.1f),
+             earthquakeDeformStrength);
+    impactDeformer->QueueCrackLine(worldNormal, magnitude, lengthDeg, segments, earthquakeDeformStrength,
                                    craterRadiusDeg, false);
+    const LatLon place = pick.Place();
+    OnEarthquakeImpact(place.latitude, place.longitude, magnitude);
+}
 
-    const RegionCasualtySummary summary =
-        impactCalc->EstimateEarthquakeCasualties(place.latitude, place.longitude, magnitude);
-    report.ShowEarthquake(summary, place, magnitude);
+void EarthquakeSpawnController::OnEarthquakeImpact(double lat, double lon, float magnitude) {
+    const RegionCasualtySummary summary = impactCalc->EstimateEarthquakeCasualties(lat, lon, magnitude);
+    report.ShowEarthquake(summary, {static_cast<float>(lat), static_cast<float>(lon)}, magnitude);
+    population->ApplyEarthquakeTsunami(summary.totalDead, summary.totalInjured);
+}
+
+void EarthquakeSpawnController::OnTsunamiImpact(double lat, double lon, float magnitude) {
+    const TsunamiImpactSummary summary = impactCalc->EstimateTsunamiImpact(lat, lon, magnitude);
+    report.ShowTsunami(summary, magnitude);
     population->ApplyEarthquakeTsunami(summary.totalDead, summary.totalInjured);
 }
 

@@ -65,6 +65,9 @@ private:
     bool CanTrigger();
     void TriggerEarthquakeWave(float magnitude);
     void TriggerEarthquakeDeform(float magnitude);
+    /// Both fill their half of the report and take their dead from the population.
+    void OnEarthquakeImpact(double lat, double lon, float magnitude);
+    void OnTsunamiImpact(double lat, double lon, float magnitude);
 
     TargetPick pick{TargetPick::Gesture::Release};
     bool isWater = false;

@@ -1,0 +1,91 @@
+#include "impacts/ImpactsTest.h"
+#include "impacts/nuclear/NuclearCloudProfile.h"
+#include "impacts/nuclear/NuclearCloudSystem.h"
+#include "impacts/nuclear/NuclearCloudVisual.h"
+#include "impacts/nuclear/NuclearFlashSystem.h"
+
+namespace pelmora {
+namespace {
+
+TEST(NuclearCloudProfileTest, InterpolatesOnTheLogarithmAndGrowsByAPowerLawAbove50Mt) {
+    struct Row {
+        float yieldMt, heightKm, radiusKm, fireballKm;
+        bool extrapolated;
+    };
+    for (const Row& row :
+         {Row{1, 20, 10, 0.87f, false}, Row{0.5f, 16.99f, 8.19f, 0.659f, false}, Row{50, 65, 47.5f, 4.16f, false},
+          Row{100, 74.67f, 59.85f, 5.49f, true}, Row{15000, 203.39f, 317.98f, 40.73f, true},
+          Row{1e6f, 203.39f, 317.98f, 40.73f, true}, Row{1e-5f, 2.5f, 0.4f, 0.055f, false}}) {
+        const NuclearCloudProfile profile = NuclearCloudProfile::Evaluate(row.yieldMt);
+        EXPECT_NEAR(profile.heightKm, row.heightKm, 0.01f) << row.yieldMt;
+        EXPECT_NEAR(profile.radiusKm, row.radiusKm, 0.01f) << row.yieldMt;
+        EXPECT_NEAR(profile.fireballRadiusKm, row.fireballKm, 0.01f) << row.yieldMt;
+        EXPECT_EQ(profile.extrapolated, row.extrapolated) << row.yieldMt;
+    }
+}
+
+/// Twelve clouds and the flashes of a planet seen from +z.
+class NuclearTest : public ImpactsTest {
+protected:
+    static constexpr Vector3 near{0, 0, 1000}, far{0, 0, -1000};
+
+    NuclearTest() {
+        camera->node().SetPosition({0, 0, 5000});
+        camera->node().SetRotation(Quaternion::LookRotation(-Vector3::forward));
+        clouds = World::Create("Clouds").Add<NuclearCloudSystem>();
+    }
+
+    void Spawn(Vector3 point, float yieldMt = 1) { clouds->Spawn(planet, point, yieldMt, 6371, false); }
+    std::vector<Vector3> ShownClouds() const {
+        std::vector<Vector3> shown;
+        for (const NuclearCloudVisual* cloud : planet->node().GetAllInChildren<NuclearCloudVisual>())
+            if (cloud->node().IsActive()) shown.push_back(cloud->node().Position());
+        return shown;
+    }
+    long CloudsNear(Vector3 point, float within = 0.5f) const {
+        return std::ranges::count_if(ShownClouds(), [&](Vector3 p) { return Distance(p, point) < within; });
+    }
+    int Flashes() const { return planet->node().GetInChildren<NuclearFlashSystem>()->ActiveCount(); }
+
+    Ref<NuclearCloudSystem> clouds;
+};
+
+TEST_F(NuclearTest, AFullPoolGivesAFarSideCloudsSlotToOneInSight) {
+    for (int i = 0; i < 12; ++i) Spawn(far);
+    Spawn(near);
+    const std::vector<Vector3> shown = ShownClouds();
+    EXPECT_EQ(shown.size(), 12u);
+    EXPECT_EQ(CloudsNear(near), 1);
+    EXPECT_EQ(Flashes(), 13) << "every burst flashes";
+}
+
+TEST_F(NuclearTest, AFullPoolInSightKeepsItsYoungCloudsUnlessAFarTallerOneComes) {
+    for (int i = 0; i < 12; ++i) Spawn(near + Vector3{static_cast<float>(i), 0, 0});
+    Spawn(far);
+    Spawn(near, 1);
+    EXPECT_EQ(CloudsNear(far), 0);
+    EXPECT_EQ(CloudsNear(near), 1) << "the first one only";
+
+    Spawn(near + Vector3{0, 5, 0}, 1000);
+    EXPECT_EQ(CloudsNear(near), 0) << "it took the oldest";
+
+    RunSeconds(14.1f);
+    Spawn(near + Vector3{0, 9, 0}, 1);
+    EXPECT_EQ(CloudsNear(near + Vector3{1, 0, 0}), 0) << "a grown cloud gives way";
+    EXPECT_EQ(ShownClouds().size(), 12u);
+}
+
+TEST_F(NuclearTest, AFlashLastsLongerTheGreaterTheYieldAndACloudClearsAfter55Seconds) {
+    Spawn(near, 1);
+    Spawn(near, 15000);
+    RunSeconds(2.3f); // 2.2 s for a megaton
+    EXPECT_EQ(Flashes(), 1);
+    RunSeconds(1.5f); // 3.66 s for the largest
+    EXPECT_EQ(Flashes(), 0);
+
+    RunSeconds(52);
+    EXPECT_EQ(ShownClouds().size(), 0u);
+}
+
+} // namespace
+} // namespace pelmora
