@@ -3,6 +3,7 @@
 #include "celestial/blackhole/BlackHolePlanetVfxBinder.h"
 #include "celestial/blackhole/GravitySystem.h"
 #include "celestial/blackhole/MoonSpaghettifier.h"
+#include "celestial/blackhole/SpaghettifyPlanet.h"
 #include "core/planet/QorPlanet.h"
 #include "core/population/PopulationSimulatorConfigDriven.h"
 #include "engine/input/Input.h"
@@ -229,6 +230,45 @@ TEST_F(PlacementTest, TheMoonIsPulledOnACopyOfItsMeshAndKeepsItsLastShape) {
     flow->moonSpaghettifier->SetSpaghettification(0.01f);
     RunFrames();
     EXPECT_EQ(moonMesh->mesh->positions, shape);
+}
+
+TEST(TidalStretch, BulgesBothEndsAlongTheAxisAndSqueezesTheWaist) {
+    const Vector3 axis{1, 0, 0};
+    EXPECT_THAT(TidalStretch({2, 0, 0}, axis, 0.5f, 0.7f), IsNear(Vector3{3, 0, 0}, 1e-5f));
+    EXPECT_THAT(TidalStretch({-2, 0, 0}, axis, 0.5f, 0.7f), IsNear(Vector3{-3, 0, 0}, 1e-5f))
+        << "the far side goes away";
+    EXPECT_THAT(TidalStretch({0, 2, 0}, axis, 0.5f, 0.7f), IsNear(Vector3{0, 2, 0}, 1e-5f))
+        << "across the axis it only turns";
+    EXPECT_EQ(TidalStretch({}, axis, 0.5f, 0.7f), Vector3{}) << "the centre never moves";
+    const Vector3 diagonal = TidalStretch(Vector3{1, 1, 0}.Normalized(), axis, 0, 0.7f);
+    EXPECT_NEAR(diagonal.Length(), 1, 1e-5f);
+    EXPECT_LT(diagonal.y, std::sqrt(0.5f)) << "squeezed toward the axis";
+}
+
+TEST_F(PlacementTest, APlanetIsStretchedTowardItsBlackHoleOnlyWhileItHasAnAmount) {
+    const MeshPtr source = shapes::CubeSphere(3);
+    const std::vector<Vector3> rest = source->positions;
+    Ref<MeshRenderer> renderer;
+    Ref<SpaghettifyPlanet> stretch;
+    world().Build([&] {
+        renderer = AddMesh(World::Create("Stretched"), source, nullptr);
+        stretch = renderer->node().Add<SpaghettifyPlanet>();
+    });
+    stretch->blackHole = World::Create("Hole");
+    stretch->blackHole->SetPosition({3, 0, 0});
+    RunFrames();
+    EXPECT_EQ(renderer->mesh->positions, rest) << "no amount, no stretch";
+
+    stretch->spaghettifyAmount = 10;
+    RunFrames();
+    ASSERT_NE(renderer->mesh, source) << "it stretches a copy";
+    EXPECT_EQ(source->positions, rest);
+    EXPECT_GT(renderer->mesh->bounds.max.x, 1.05f) << "the near side reaches out";
+    EXPECT_LT(renderer->mesh->bounds.min.x, -1.05f) << "and so does the far side";
+
+    stretch->spaghettifyAmount = 0;
+    RunFrames();
+    EXPECT_EQ(renderer->mesh->positions, rest);
 }
 
 } // namespace

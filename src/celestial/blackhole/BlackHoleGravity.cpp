@@ -31,7 +31,7 @@ void PrepareForGravity(Node& blackHole) {
 
 int DisablePhysicsOnMoonTaggedObjects() {
     const std::vector<Node*> found = World::FindTagged("Moon");
-    LOG_INFO("[BH] DisablePhysicsOnMoonTaggedObjects - found {} Moon-tagged objects.", found.size());
+    LOG_INFO("[BH] DisablePhysicsOnMoonTaggedObjects - found {0} Moon-tagged objects.", found.size());
     if (found.empty()) {
         Log::Warning("[BH] No objects with tag 'Moon' found.");
         return 0;
@@ -57,7 +57,7 @@ int DisablePhysicsOnMoonTaggedObjects() {
             LOG_INFO("[BH]    Configured GravityBody on {}", body->node().name);
         }
     }
-    LOG_INFO("[BH] Disabled physics on {} Moon-tagged root objects.", found.size());
+    LOG_INFO("[BH] Disabled physics on {0} Moon-tagged root objects.", found.size());
     return static_cast<int>(found.size());
 }
 

@@ -77,7 +77,7 @@ void BlackHolePlacementFlow::ShowDistance() {
     const int km = DistanceKm(units);
     confirmDistanceText->arguments = {{"", km}};
     confirmDistanceText->Refresh();
-    LOG_INFO("[BH Dist] units={:.2f}, radiusUnits={:.2f}, kmPerUnit={:.2f}, km={}", units, 1000.0f,
+    LOG_INFO("[BH Dist] units={0:.2f}, radiusUnits={1:.2f}, kmPerUnit={2:.2f}, km={3}", units, 1000.0f,
              EarthRadiusKm / 1000, km);
 }
 
@@ -92,15 +92,15 @@ void BlackHolePlacementFlow::OnConfirmYes() {
     if (!PayOrOpenShop(cost, "Blackhole", ShopPanel)) return;
 
     Node& blackHole = SpawnBlackHole();
-    if (planet) {
-        planet->SetBlackHole(&blackHole);
-        spaghettificationRoutine.Stop();
-        planet->spaghettificationStrength = 0;
-        spaghettificationRoutine = StartRoutine(PlanetRamp(0, 100));
-    }
+    if (planet) planet->SetBlackHole(&blackHole);
     if (vfxBinder) {
         vfxBinder->NotifyBlackHoleConfirmed();
         vfxBinder->SetProminence(blackHole.GetInChildren<SolarProminence>(Inactive::Include));
+    }
+    if (planet) {
+        spaghettificationRoutine.Stop();
+        planet->spaghettificationStrength = 0;
+        spaghettificationRoutine = StartRoutine(PlanetRamp(0, 100));
     }
     TakeTheMoon(blackHole);
     SetState(State::Idle);

@@ -50,7 +50,7 @@ void GravitySystem::UnregisterBody(GravityBody* body) {
 void GravitySystem::CollectBodies() {
     bodies.clear();
     for (GravityBody* body : World::FindAll<GravityBody>()) bodies.emplace_back(body);
-    LOG_INFO("[GravitySystem] Collected {} GravityBody objects.", bodies.size());
+    LOG_INFO("[GravitySystem] Collected {0} GravityBody objects.", bodies.size());
 }
 
 void GravitySystem::Validate() {

@@ -14,7 +14,7 @@ void MoonSpaghettifier::Awake() {
     deformed = std::make_shared<Mesh>(*source);
     deformed->colors.assign(source->positions.size(), Color{0, 0, 0, 1});
     renderer->mesh = deformed;
-    if (debugLog) LOG_INFO("[MoonSpaghettifier] Init done. vertexCount={}", source->positions.size());
+    if (debugLog) LOG_INFO("[MoonSpaghettifier] Init done. vertexCount={0}", source->positions.size());
 }
 
 void MoonSpaghettifier::LateUpdate() {
