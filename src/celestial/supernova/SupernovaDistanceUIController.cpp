@@ -109,7 +109,7 @@ void SupernovaDistanceUIController::ShowSupernovaReport() {
     SetText(yearLightText, Format("{0:0}", currentLy));
     const std::string& key = SelectResultKeyByDistance(currentLy);
     SetText(overviewText, GetLocalized(key));
-    if (logDebug) LOG_INFO("[Supernova] Report shown. d={:.0f} ly, key={}", currentLy, key);
+    if (logDebug) LOG_INFO("{}", Format("[Supernova] Report shown. d={0:0} ly, key={1}", currentLy, key));
 }
 
 std::string SupernovaDistanceUIController::GetLocalized(const std::string& key) const {

@@ -4,6 +4,7 @@
 #include "core/water/PlanetWaterLevelAdapter.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/text/Format.h"
 #include "shell/menu/SimpleToggleView.h"
 
 namespace pelmora {
@@ -13,16 +14,17 @@ void WaterPlanetBody::Init(Node* planet, Vector3 initialVelocity, float planetRa
     planetSpin = World::Find<PlanetSpinBySimDay>();
     spinToggle = World::Find<SimpleToggleView>();
     if (!sim) sim = World::Find<SimulationManager>();
-    LOG_INFO("[WaterPlanetBody] Init: planet={}, R={:.1f}, v={:.1f}, count={}", planet ? planet->name : "null",
-             planetRadiusUnits, initialVelocity.Length(), waterPlanetCount);
+    LOG_INFO("{}",
+             Format("[WaterPlanetBody] Init: planet={0}, R={1:0.0}, v={2:0.0}, count={3}",
+                    planet ? planet->name : "null", planetRadiusUnits, initialVelocity.Length(), waterPlanetCount));
 }
 
 void WaterPlanetBody::OnImpact() {
     const int count = std::max(1, waterPlanetCount);
-    LOG_INFO("[WaterPlanetBody] HIT EarthTrigger. count={}", count);
+    LOG_INFO("[WaterPlanetBody] HIT EarthTrigger. count={0}", count);
     if (sim) {
         sim->ApplyWaterInventory(count);
-        LOG_INFO("[WaterPlanetBody] ApplyWaterInventory({}) via SimulationManager", count);
+        LOG_INFO("[WaterPlanetBody] ApplyWaterInventory({0}) via SimulationManager", count);
     } else {
         Log::Warning("[WaterPlanetBody] sim(SimulationManager)가 없어 물을 더할 수 없습니다.");
     }
@@ -33,7 +35,7 @@ void WaterPlanetBody::OnImpact() {
     std::string names;
     for (const PlanetWaterLevelAdapter* adapter : waterAdapters)
         if (adapter) names += (names.empty() ? "" : ", ") + adapter->node().name;
-    if (!names.empty()) LOG_INFO("[WaterPlanetBody] Water adapters: {}", names);
+    if (!names.empty()) LOG_INFO("[WaterPlanetBody] Water adapters: {0}", names);
 }
 
 } // namespace pelmora

@@ -21,7 +21,7 @@ void WaterPlanetSpawnController::Awake() {
     BindOnly(popupYesButton, *this, [this] { OnPopupYes(); });
     BindOnly(popupNoButton, *this, [this] { OnPopupNo(); });
     if (logVerbose)
-        LOG_INFO("[WaterPlanetSpawn] popup={}, prefab={}", popupPanel ? popupPanel->name : "NULL",
+        LOG_INFO("[WaterPlanetSpawn] popup={0}, prefab={1}", popupPanel ? popupPanel->name : "NULL",
                  waterPlanetPrefab ? waterPlanetPrefab.name : "NULL");
 }
 
@@ -32,7 +32,7 @@ void WaterPlanetSpawnController::BeginWaterPlanetTargetSelection(int waterPlanet
     pendingHit.reset();
     pendingWaterPlanetCount = Clamp(waterPlanetCount, 1, maxCount);
     if (logVerbose)
-        LOG_INFO("[WaterPlanetSpawn] Target selection started. pendingCount={}", pendingWaterPlanetCount);
+        LOG_INFO("[WaterPlanetSpawn] Target selection started. pendingCount={0}", pendingWaterPlanetCount);
     else
         LOG_INFO("[WaterPlanetSpawn] Target selection started.");
 }
@@ -60,8 +60,8 @@ void WaterPlanetSpawnController::TryPickTarget(Vector2 screenPos) {
     }
     if (logVerbose) {
         const Vector3 at = pendingHit->point;
-        LOG_INFO("[WaterPlanetSpawn] Target picked at worldPos=({:.1f}, {:.1f}, {:.1f}), count={}", at.x, at.y, at.z,
-                 pendingWaterPlanetCount);
+        LOG_INFO("[WaterPlanetSpawn] Target picked at worldPos=({0:.1f}, {1:.1f}, {2:.1f}), count={3}", at.x, at.y,
+                 at.z, pendingWaterPlanetCount);
     } else {
         LOG_INFO("[WaterPlanetSpawn] Target picked. Showing popup.");
     }
@@ -76,7 +76,7 @@ void WaterPlanetSpawnController::OnPopupYes() {
 
     HidePopup();
     const int count = std::max(1, pendingWaterPlanetCount);
-    LOG_INFO("[WaterPlanetSpawn] Popup YES. Spawning water planet. count={}", count);
+    LOG_INFO("[WaterPlanetSpawn] Popup YES. Spawning water planet. count={0}", count);
     InternalSpawn(count);
     pendingWaterPlanetCount = 0;
     pendingHit.reset();
@@ -145,11 +145,11 @@ void WaterPlanetSpawnController::InternalSpawn(int waterPlanetCount) {
         Log::Warning("[WaterPlanetSpawn] 스폰한 물체에 WaterPlanetBody 컴포넌트가 없습니다.");
     }
     if (logVerbose)
-        LOG_INFO("[WaterPlanetSpawn] Spawned water planet (count={}, scale={:.0f}) at ({:.0f}, {:.0f}, {:.0f}), "
-                 "dir=({:.2f}, {:.2f}, {:.2f})",
+        LOG_INFO("[WaterPlanetSpawn] Spawned water planet (count={0}, scale={1:.0f}) at ({2:.0f}, {3:.0f}, {4:.0f}), "
+                 "dir=({5:.2f}, {6:.2f}, {7:.2f})",
                  n, scale, start.x, start.y, start.z, down.x, down.y, down.z);
     else
-        LOG_INFO("[WaterPlanetSpawn] Spawned water planet (count={})", n);
+        LOG_INFO("[WaterPlanetSpawn] Spawned water planet (count={0})", n);
     if (cameraController) cameraController->StartTracking(&body, viewScale.Evaluate(static_cast<float>(n)));
 }
 
