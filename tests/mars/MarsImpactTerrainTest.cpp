@@ -37,6 +37,20 @@ TEST(MarsImpactTerrain, TheSeamAndThePolesAreWeldedShut) {
     EXPECT_EQ(terrain.SurfaceRadius({}), 1);
 }
 
+TEST(MarsImpactTerrain, BuiltOverFramesItIsTheSameAsBuiltAtOnce) {
+    const MeshPtr source = MarsPlanetView::BuildSphere(columns, rows, nullptr);
+    const MarsImpactTerrain atOnce(*source);
+    MarsImpactTerrain spread(*source, MarsImpactTerrain::Unbuilt{});
+    Routine building = spread.Build(*source, 100);
+    int frames = 0;
+    while (building.Step()) ++frames;
+    EXPECT_EQ(frames, (2 * columns * rows + 99) / 100) << "a wait before each hundred faces";
+    EXPECT_EQ(spread.GetMesh()->indices, atOnce.GetMesh()->indices);
+    EXPECT_EQ(spread.GetMesh()->positions, atOnce.GetMesh()->positions);
+    EXPECT_EQ(spread.GetMesh()->bounds.max, atOnce.GetMesh()->bounds.max);
+    ExpectWatertight(*spread.GetMesh());
+}
+
 // The coarse source also makes every list outgrow the room that was kept for it.
 TEST(MarsImpactTerrain, CratersOfAnySizeAnywhereHaveTheirProfileAndNoCracks) {
     struct Case {

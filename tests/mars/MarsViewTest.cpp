@@ -10,8 +10,10 @@ protected:
     MarsViewTest() {
         const Template ball{"Ball", [](Node& node) { AddMesh(node, shapes::Sphere(8, 4), nullptr); }};
         const MeshPtr sphere = MarsPlanetView::BuildSphere(48, 24, nullptr);
-        view.Initialize(std::make_shared<MarsSimulationAssets>(MarsSimulationAssets{
-            .terrainMesh = sphere, .shellMesh = sphere, .meteorVisualPrefab = ball, .missileVisualPrefab = ball}));
+        view
+            .Initialize(std::make_shared<MarsSimulationAssets>(MarsSimulationAssets{
+                .terrainMesh = sphere, .shellMesh = sphere, .meteorVisualPrefab = ball, .missileVisualPrefab = ball}))
+            .Finish();
     }
 
     const Material& MaterialOf(std::string_view path) { return *view.node().At(path).Get<MeshRenderer>()->material; }

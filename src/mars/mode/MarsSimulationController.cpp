@@ -114,7 +114,8 @@ Routine MarsSimulationController::Load() {
     Node& object = World::Create("Mars Pelmora");
     object.SetActive(false);
     planet = object.Add<MarsPlanetView>();
-    planet->Initialize(assets);
+    // Within this routine, as the view's own would wait for its node, which stays off until Mars is shown.
+    co_await planet->Initialize(assets);
     co_await Wait::NextFrame();
 
     ui = node().Add<MarsSimulationUI>();

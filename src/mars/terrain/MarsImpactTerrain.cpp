@@ -47,7 +47,11 @@ Vector3 MarsImpactTerrain::Unit(Vector3 v, Vector3 fallback) {
     return v.SqrLength() > 1e-30f ? v / v.Length() : fallback;
 }
 
-MarsImpactTerrain::MarsImpactTerrain(const Mesh& source) {
+MarsImpactTerrain::MarsImpactTerrain(const Mesh& source) : MarsImpactTerrain(source, Unbuilt{}) {
+    Build(source, 0).Finish();
+}
+
+MarsImpactTerrain::MarsImpactTerrain(const Mesh& source, Unbuilt) {
     // Room for dozens of craters, so that no list is moved in the middle of a frame. They may still grow beyond it.
     const std::size_t room = 3 * source.positions.size();
     [room](auto&... lists) { (lists.reserve(room), ...); }(mesh->positions, mesh->normals, mesh->tangents, mesh->uvs,
@@ -59,9 +63,12 @@ MarsImpactTerrain::MarsImpactTerrain(const Mesh& source) {
     for (int row = 0; row < BinRows; ++row)
         for (int column = 0; column < BinColumns; ++column)
             bins.push_back({{ToDirection({(row + 0.5f) / BinRows * 180 - 90, (column + 0.5f) / BinColumns * 360})}});
+}
 
+Routine MarsImpactTerrain::Build(const Mesh& source, int facesPerStep) {
     const std::vector<int> welded = Weld(source);
-    for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+    for (std::size_t i = 0, added = 0; i + 2 < source.indices.size(); i += 3) {
+        if (facesPerStep > 0 && added++ % static_cast<std::size_t>(facesPerStep) == 0) co_await Wait::NextFrame();
         const int a = welded[source.indices[i]], b = welded[source.indices[i + 1]], c = welded[source.indices[i + 2]];
         if (a != b && b != c && c != a) AddRoot({a, b, c});
     }

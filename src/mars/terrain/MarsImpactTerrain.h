@@ -17,8 +17,16 @@ public:
     static constexpr int BinRows = 12;
     static constexpr float SliceMilliseconds = 1;
 
+    static constexpr int BuildFacesPerFrame = 8192;
+    struct Unbuilt {};
+
     /// `source` is a sphere of latitudes and longitudes; its seam and poles are welded shut.
     explicit MarsImpactTerrain(const Mesh& source);
+    /// Only keeps the room for `source`; `Build` makes the mesh.
+    MarsImpactTerrain(const Mesh& source, Unbuilt);
+    /// Welds `source` and adds its faces, waiting a frame after every `facesPerStep` of them (never for 0), so that a
+    /// fine relief costs no single frame much. The mesh is whole once it ends; `source` must last as long.
+    Routine Build(const Mesh& source, int facesPerStep);
 
     const MeshPtr& GetMesh() const { return mesh; }
     int VertexCount() const { return static_cast<int>(directions.size()); }

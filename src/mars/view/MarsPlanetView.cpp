@@ -63,7 +63,7 @@ MeshPtr MarsPlanetView::BuildSphere(int longitude, int latitude, const Texture* 
     return mesh;
 }
 
-void MarsPlanetView::Initialize(const std::shared_ptr<const MarsSimulationAssets>& assets) {
+Routine MarsPlanetView::Initialize(std::shared_ptr<const MarsSimulationAssets> assets) {
     node().SetLocalScale(Vector3::one * WorldRadius);
     node().SetLocalRotation(Quaternion::Euler(-axialTilt, 0, 0));
     node().Add<SphereCollider>().radius = 1.01f;
@@ -76,7 +76,9 @@ void MarsPlanetView::Initialize(const std::shared_ptr<const MarsSimulationAssets
     surface->Set("_PreviousImpactMask", masks.previousImpactMask);
     ground = AddMesh(node(), nullptr, surface);
     sourceTerrain = assets->terrainMesh;
-    BuildTerrain();
+    impactTerrain = std::make_unique<MarsImpactTerrain>(*sourceTerrain, MarsImpactTerrain::Unbuilt{});
+    co_await impactTerrain->Build(*sourceTerrain, MarsImpactTerrain::BuildFacesPerFrame);
+    ground->mesh = impactTerrain->GetMesh();
     ShowMarks();
 
     atmosphere =

@@ -18,7 +18,8 @@ public:
     /// With doubled vertices along the seam and at the poles. Smooth without a height map.
     static MeshPtr BuildSphere(int longitude, int latitude, const Texture* height);
 
-    void Initialize(const std::shared_ptr<const MarsSimulationAssets>& assets);
+    /// Builds the view. The relief takes some frames, so start it as a routine, or `Finish` it.
+    Routine Initialize(std::shared_ptr<const MarsSimulationAssets> assets);
     void UpdateEnvironment(const MarsClimateModel& model, double days, bool spin);
     void ResetView();
 
