@@ -139,6 +139,9 @@ TEST_F(MoonOrbitTest, ThePaidStraightEventSendsEveryPieceAtThePlanet) {
         ASSERT_TRUE(meteor && meteor->IsLaunched());
         EXPECT_THAT(meteor->velocity.Normalized(), IsNear(-piece->Position().Normalized(), 1e-4f));
     }
+    EXPECT_TRUE(Logged("[MoonOrbit] SpawnFragmentMeteors CALLED. randomCount=0, useOrbitalStyle=False"));
+    EXPECT_TRUE(Logged("[MoonOrbit]   initialVelocity.magnitude=2500.0"));
+    EXPECT_TRUE(Logged("[MoonOrbit]   AFTER AddComponent: col=True, rb=True, mgb=True"));
 }
 
 TEST_F(MoonOrbitTest, TheOrbitalEventConvertsTenPiecesAndLeavesTheRest) {

@@ -117,6 +117,8 @@ TEST_F(PlacementTest, ATapShowsTheDistanceAndNoGivesTheChoiceUp) {
     const int km = BlackHolePlacementFlow::DistanceKm(flow->candidatePos.Length());
     EXPECT_EQ(FormatNamed("{0}", distance->arguments), std::to_string(km));
     EXPECT_GT(km, 1000);
+    EXPECT_TRUE(Logged(Format("[BH Dist] units={0:F2}, radiusUnits=1000.00, kmPerUnit=6.37, km={1}",
+                              flow->candidatePos.Length(), km)));
 
     flow->OnConfirmNo();
     RunFrames();

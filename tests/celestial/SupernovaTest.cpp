@@ -177,6 +177,7 @@ TEST_F(SupernovaTest, TheVerdictTakesTheNearerKeyAtEachBound) {
         Launch(ly);
         EXPECT_EQ(supernova->overviewText->Text(), key) << ly << " ly";
         EXPECT_EQ(supernova->yearLightText->Text(), Format("{0:0}", ly));
+        EXPECT_TRUE(Logged(Format("[Supernova] Report shown. d={0:0} ly, key={1}", ly, key)));
     }
     EXPECT_TRUE(supernova->supernovaPanel->IsActive());
     EXPECT_FALSE(other->IsActive());

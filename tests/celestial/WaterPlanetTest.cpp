@@ -113,6 +113,7 @@ TEST_F(WaterPlanetTest, TenPlanetsFallOnThePickAndRaiseTheSeas) {
     EXPECT_LT(Angle(body->node().Position(), WorldPointOf(place)), 0.1f);
     EXPECT_NEAR(body->velocity.Length(), 300, 0.01f);
     EXPECT_FLOAT_EQ(body->node().LocalScale().x, 10 * templateScale);
+    EXPECT_TRUE(Logged("[WaterPlanetBody] Init: planet=Earth, R=1000.0, v=300.0, count=10"));
 
     RunUntilLanded();
     EXPECT_FALSE(earth->Find("Marker"));

@@ -8,6 +8,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/space/SolarProminence.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "wallet/Payment.h"
 
@@ -77,8 +78,9 @@ void BlackHolePlacementFlow::ShowDistance() {
     const int km = DistanceKm(units);
     confirmDistanceText->arguments = {{"", km}};
     confirmDistanceText->Refresh();
-    LOG_INFO("[BH Dist] units={0:.2f}, radiusUnits={1:.2f}, kmPerUnit={2:.2f}, km={3}", units, 1000.0f,
-             EarthRadiusKm / 1000, km);
+    const float kmPerUnit = EarthRadiusKm / 1000, exactKm = units * kmPerUnit;
+    LOG_INFO("{}", Format("[BH Dist] units={0:F2}, radiusUnits={1:F2}, kmPerUnit={2:F2}, km={3:F0}", units, 1000.0f,
+                          kmPerUnit, exactKm < 0.5f ? 0.0f : exactKm));
 }
 
 void BlackHolePlacementFlow::OnConfirmNo() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Device.h"
+#include "engine/text/Format.h"
 #include "impacts/bodies/MeteorGravityBody.h"
 #include "impacts/pipeline/ImpactFXSpawner.h"
 #include "shell/audio/AudioManager.h"
@@ -88,8 +89,9 @@ void MoonOrbit::ReleaseRing(const std::vector<Node*>& pieces, Vector3 center) {
         const float speed = moon::RingAngularSpeed(baseFragmentOrbitSpeedDegPerSec, releaseOrbitalDistance, radius);
         _releasedFragments.push_back({piece, FragmentMovementType::Orbital, speed, 0, falls[i]});
     }
-    LOG_INFO("[MoonOrbit] Released {0} fragments into stretching RING orbit (Mode B). fallToPlanet={1}",
-             _releasedFragments.size(), fallers);
+    LOG_INFO("{}", Format("[MoonOrbit] Released {0} fragments into stretching RING orbit (Mode B). ",
+                          _releasedFragments.size()) +
+                       Format("fallToPlanet={0}", fallers));
 }
 
 void MoonOrbit::ReleaseLinear(const std::vector<Node*>& pieces, Vector3 moon) {
@@ -141,8 +143,8 @@ void MoonOrbit::TriggerStraightDiveImpactEvent() {
 }
 
 void MoonOrbit::SpawnFragmentMeteors(int randomCount, bool useOrbitalStyle) {
-    LOG_INFO("[MoonOrbit] SpawnFragmentMeteors CALLED. randomCount={0}, useOrbitalStyle={1}", randomCount,
-             useOrbitalStyle);
+    LOG_INFO("{}", Format("[MoonOrbit] SpawnFragmentMeteors CALLED. randomCount={0}, useOrbitalStyle={1}", randomCount,
+                          useOrbitalStyle));
     Node* planet = FragmentPlanet();
     LOG_INFO("[MoonOrbit] planetTr={0}, earthCenter={1}", NameOf(planet), NameOf(earthCenter.Get()));
     if (!planet) {
@@ -207,22 +209,22 @@ void MoonOrbit::CreateMeteorFromFragment(Node* piece, Node* planet, bool useOrbi
     const Vector3 velocity = useOrbitalStyle
                                  ? tangent * orbitalFragmentTangentialSpeed + inward * orbitalFragmentInwardSpeed
                                  : inward * straightDiveFragmentSpeed;
-    LOG_INFO("[MoonOrbit]   initialVelocity.magnitude={0:.1f}", velocity.Length());
+    LOG_INFO("{}", Format("[MoonOrbit]   initialVelocity.magnitude={0:0.0}", velocity.Length()));
 
     const auto present = [piece] {
         return std::tuple(piece->Get<SphereCollider>() != nullptr, piece->Get<RigidBody>() != nullptr,
                           piece->Get<MeteorGravityBody>() != nullptr);
     };
-    LOG_INFO("[MoonOrbit]   BEFORE AddComponent: col={0}, rb={1}, mgb={2}", std::get<0>(present()),
-             std::get<1>(present()), std::get<2>(present()));
+    LOG_INFO("{}", Format("[MoonOrbit]   BEFORE AddComponent: col={0}, rb={1}, mgb={2}", std::get<0>(present()),
+                          std::get<1>(present()), std::get<2>(present())));
     MakeNoticeable(*piece);
     auto& meteor = piece->GetOrAdd<MeteorGravityBody>();
     meteor.impactFXSpawner = impactFXSpawner;
     meteor.meteorRadiusKm = fragmentMeteorRadiusKm;
     meteor.surfaceRadiusUnits = planetRadiusUnits;
     meteor.Init(planet, velocity, planetRadiusUnits);
-    LOG_INFO("[MoonOrbit]   AFTER AddComponent: col={0}, rb={1}, mgb={2}", std::get<0>(present()),
-             std::get<1>(present()), std::get<2>(present()));
+    LOG_INFO("{}", Format("[MoonOrbit]   AFTER AddComponent: col={0}, rb={1}, mgb={2}", std::get<0>(present()),
+                          std::get<1>(present()), std::get<2>(present())));
     LOG_INFO("[MoonOrbit] Fragment '{0}' 운석으로 바뀌어 행성으로 떨어집니다.", piece->name);
 }
 

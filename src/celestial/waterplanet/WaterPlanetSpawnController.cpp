@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
+#include "engine/text/Format.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 #include "shell/camera/FramingSwitcher.h"
 #include "shell/menu/SimpleToggleView.h"
@@ -13,6 +14,13 @@
 #include "wallet/Payment.h"
 
 namespace pelmora {
+namespace {
+
+std::string VectorText(Vector3 v) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+}
+
+} // namespace
 
 void WaterPlanetSpawnController::Awake() {
     if (!config) config = World::Find<GameConfig>();
@@ -59,9 +67,8 @@ void WaterPlanetSpawnController::TryPickTarget(Vector2 screenPos) {
         popupPanel->SetActive(true);
     }
     if (logVerbose) {
-        const Vector3 at = pendingHit->point;
-        LOG_INFO("[WaterPlanetSpawn] Target picked at worldPos=({0:.1f}, {1:.1f}, {2:.1f}), count={3}", at.x, at.y,
-                 at.z, pendingWaterPlanetCount);
+        LOG_INFO("{}", Format("[WaterPlanetSpawn] Target picked at worldPos={0}, ", VectorText(pendingHit->point)) +
+                           Format("count={0}", pendingWaterPlanetCount));
     } else {
         LOG_INFO("[WaterPlanetSpawn] Target picked. Showing popup.");
     }
@@ -145,9 +152,8 @@ void WaterPlanetSpawnController::InternalSpawn(int waterPlanetCount) {
         Log::Warning("[WaterPlanetSpawn] 스폰한 물체에 WaterPlanetBody 컴포넌트가 없습니다.");
     }
     if (logVerbose)
-        LOG_INFO("[WaterPlanetSpawn] Spawned water planet (count={0}, scale={1:.0f}) at ({2:.0f}, {3:.0f}, {4:.0f}), "
-                 "dir=({5:.2f}, {6:.2f}, {7:.2f})",
-                 n, scale, start.x, start.y, start.z, down.x, down.y, down.z);
+        LOG_INFO("{}", Format("[WaterPlanetSpawn] Spawned water planet (count={0}, scale={1:0}) ", n, scale) +
+                           Format("at {0}, dir={1}", VectorText(start), VectorText(down)));
     else
         LOG_INFO("[WaterPlanetSpawn] Spawned water planet (count={0})", n);
     if (cameraController) cameraController->StartTracking(&body, viewScale.Evaluate(static_cast<float>(n)));
