@@ -49,6 +49,7 @@ Number ParseNumber(std::string_view field) {
     }
     Number value{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the range ends at `end`, not at a terminator.
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc{} || stop != end || !std::isfinite(value))
         throw std::invalid_argument(fmt::format("\"{}\" is not a number in range", field));

@@ -33,6 +33,10 @@ protected:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
+
+private:
+    Cloneable() = default; ///< Only `Self` derives from it, so that the cast in `Clone` holds.
+    friend Self;
 };
 
 } // namespace pelmora

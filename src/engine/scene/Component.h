@@ -17,7 +17,7 @@ class Component : public Referable {
 public:
     Component() = default;
     /// For `Clone`: the copy keeps the enabled flag and starts its life afresh.
-    Component(const Component& original) : Referable(), enabled(original.enabled) {}
+    Component(const Component& original) : Referable(original), enabled(original.enabled) {}
 
     Node& node() const { return *owner; }
 

@@ -15,6 +15,9 @@ protected:
     void Awake() override { provider = static_cast<Interface*>(this); }
 
 private:
+    Service() = default; ///< Only `Interface` derives from it, so that the cast in `Awake` holds.
+    friend Interface;
+
     static inline Ref<Interface> provider;
 };
 

@@ -6,7 +6,7 @@ namespace {
 constexpr std::size_t gridSize = 16; ///< Buckets along each axis.
 
 std::size_t BucketCoordinate(float value) {
-    return static_cast<std::size_t>(Clamp((value + 1) * (gridSize / 2), 0, gridSize - 1));
+    return static_cast<std::size_t>(Clamp((value + 1) * (gridSize * 0.5f), 0, gridSize - 1));
 }
 
 } // namespace

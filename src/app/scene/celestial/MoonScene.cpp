@@ -88,13 +88,14 @@ void AddMenuEntry(const MainScene& scene, MoonOrbit& moon) {
     Node& attacks = AddButtonRow(page, "6.MoonAttackBtn");
     auto& framing = Built<FramingSwitcher>();
     auto& rig = Built<EarthOrCameraRotate>();
-    for (const auto& [name, key, dive] : {std::tuple("Straight", "MOON_STRAIGHT", &MoonOrbit::StartDiveStraight),
-                                          std::tuple("Spiral", "MOON_SPIRAL", &MoonOrbit::StartSpiralIn)}) {
+    for (const auto& [name, key, dive, watched] :
+         {std::tuple("Straight", "MOON_STRAIGHT", &MoonOrbit::StartDiveStraight, true),
+          std::tuple("Spiral", "MOON_SPIRAL", &MoonOrbit::StartSpiralIn, false)}) {
         Button& button = AddPaidButton(attacks, name, TopStrip(88), key, MoonOrbit::diveCost);
         ShareWidth(button.node());
         button.onClick.Bind(&moon, dive);
         button.onClick.Bind(&framing, &FramingSwitcher::ToCenter);
-        if (dive == &MoonOrbit::StartDiveStraight)
+        if (watched)
             button.onClick.Bind(&moon, [moon = Ref(&moon), rig = Ref(&rig)] {
                 if (moon && rig) WatchStraightDive(*moon, *rig);
             });

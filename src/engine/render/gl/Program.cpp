@@ -121,6 +121,8 @@ void Program::Send(const Uniform& uniform, const ShaderValues::Value& value) {
     case GL_IMAGE_2D:
         if (const auto* texture = std::get_if<TexturePtr>(&value))
             TextureUpload::BindAsImage(**texture, static_cast<GLuint>(uniform.unit));
+        return;
+    default: return; // Uniforms of other types are left as they stand.
     }
 }
 
