@@ -17,7 +17,7 @@ public:
     static constexpr int BinRows = 12;
     static constexpr float SliceMilliseconds = 1;
 
-    static constexpr int BuildFacesPerFrame = 8192;
+    static constexpr int BuildFacesPerFrame = 2048; // About 2 ms of a frame.
     struct Unbuilt {};
 
     /// `source` is a sphere of latitudes and longitudes; its seam and poles are welded shut.
