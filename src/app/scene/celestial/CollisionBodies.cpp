@@ -94,6 +94,16 @@ void Collidable(Node& node, float mass, float radius, std::string tag) {
     trigger.radius = radius / node.WorldScale().x;
 }
 
+/// What lets an Earth come apart: its molten core, its meeting with the rocky planets, and its tidal stretch.
+EarthTidalStretch& AddBreakup(Node& body, Node& visual, float coreScale) {
+    AddCore(body, coreScale);
+    body.Add<RockyPlanetCollision>().targetTag = "RockyPlanet";
+    auto& stretch = body.Add<EarthTidalStretch>();
+    stretch.autoFindTideSource = false; // The stage names the planet; the nearest body at the start is the proxy.
+    stretch.earthVisual = visual;
+    return stretch;
+}
+
 /// The Earth that meets the small rocky planets: it melts, squashes and glows as a whole, and bursts into its pieces.
 Node& AddProxyEarth(Node& earth) {
     Node& proxy = earth.CreateChild("ProxyEarth");
@@ -113,14 +123,7 @@ Node& AddProxyEarth(Node& earth) {
     Node& pieces = lava.CreateChild("Fragments");
     AddShards(pieces, 80, "earth_day");
     lava.SetActive(false);
-    AddCore(proxy, coreScale);
-
-    auto& collision = proxy.Add<RockyPlanetCollision>();
-    collision.targetTag = "RockyPlanet";
-    auto& burst = proxy.Add<EarthTidalStretch>();
-    burst.autoFindTideSource = false;
-    burst.earthVisual = pieces;
-    burst.controlWaterLevel = false;
+    AddBreakup(proxy, pieces, coreScale).controlWaterLevel = false;
     return proxy;
 }
 
@@ -243,15 +246,9 @@ CollisionEarth AddCollisionEarth(Node& stage) {
     auto& air = visual.CreateChild("Atmosphere").Add<AtmosphereShell>();
     air.innerMeshRadius = 1;
     AddShards(visual.CreateChild("Fragments"), 120, "earth_day");
-    AddCore(earth, coreScale * unitRadius);
-
-    auto& collision = earth.Add<RockyPlanetCollision>();
-    collision.targetTag = "RockyPlanet";
-    auto& stretch = earth.Add<EarthTidalStretch>();
-    stretch.earthVisual = visual;
+    auto& stretch = AddBreakup(earth, visual, coreScale * unitRadius);
     stretch.terrainPlanet = planet;
     stretch.autoFromDistance = true;
-    stretch.autoFindTideSource = false; // The stage names the planet; the nearest body at the start is the proxy.
     // The seas are gone well before the Earth is torn, so that the player sees them go.
     stretch.waterEvapCurve = Curve::Linear({{0, 0}, {0.55f, 1}});
     stretch.cloud = clouds.node();
