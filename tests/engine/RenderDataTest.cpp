@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Patches.h"
 #include "engine/render/Shapes.h"
 #include "engine/storage/Assets.h"
 #include "support/WorldTest.h"
@@ -38,6 +39,51 @@ TEST(Shapes, ACubeSphereIsWatertightAndNoTriangleSpansTheMap) {
         const auto u = [&](std::size_t corner) { return sphere->uvs[sphere->indices[i + corner]].x; };
         ASSERT_LE(std::max({u(0), u(1), u(2)}) - std::min({u(0), u(1), u(2)}), 0.26f) << i;
     }
+}
+
+// Every triangle whose front the eye sees must be drawn; most of those that turn their backs need not be.
+TEST(Patches, ADrawLeavesOutOnlyTrianglesThatFaceAway) {
+    Mesh stretched = *shapes::CubeSphere(16);
+    for (Vector3& position : stretched.positions) position = {3 * position.x, position.y, position.z + 0.5f};
+    struct Case {
+        const Mesh& mesh;
+        Vector3 eye;
+        float leftOutAtLeast;
+    };
+    const MeshPtr sphere = shapes::CubeSphere(16);
+    for (const auto& [mesh, eye, leftOutAtLeast] :
+         {Case{*sphere, {0, 0, -9}, 0.35f}, Case{*sphere, {1.2f, 1, 0}, 0.5f}, Case{*sphere, {0, 0.3f, 0}, 0},
+          Case{*sphere, {0.3f, 1.02f, 0}, 0.5f}, Case{*sphere, {1.01f, 0.2f, 0.1f}, 0.5f},
+          Case{stretched, {7, 2, 1}, 0.3f}}) {
+        const std::vector<PatchCone> cones = PatchCones(mesh);
+        ASSERT_EQ(cones.size(), 6 * 8 * 8);
+        std::vector<bool> drawn(mesh.indices.size() / 3);
+        for (const Mesh::Range run : FacingRuns(cones, eye))
+            for (std::size_t at = run.first; at < run.end; at += 3) drawn[at / 3] = true;
+
+        std::size_t leftOut = 0;
+        for (std::size_t at = 0; at < mesh.indices.size(); at += 3) {
+            const Vector3 a = mesh.positions[mesh.indices[at]];
+            const Vector3 front =
+                Cross(mesh.positions[mesh.indices[at + 1]] - a, mesh.positions[mesh.indices[at + 2]] - a);
+            if (Dot(front, a - eye) < 0) {
+                ASSERT_TRUE(drawn[at / 3]) << "triangle " << at / 3 << " seen from " << eye.x << " " << eye.y;
+            }
+            leftOut += !drawn[at / 3];
+        }
+        EXPECT_GE(static_cast<float>(leftOut), leftOutAtLeast * static_cast<float>(drawn.size()))
+            << eye.x << " " << eye.y;
+    }
+}
+
+TEST(Patches, APatchWithATriangleOfNoAreaIsAlwaysDrawn) {
+    Mesh mesh = *shapes::CubeSphere(2);
+    const std::vector<PatchCone> whole = PatchCones(mesh);
+    mesh.positions[mesh.indices[1]] = mesh.positions[mesh.indices[0]];
+    const std::vector<PatchCone> flattened = PatchCones(mesh);
+    const Vector3 behind = -100 * whole[0].axis;
+    EXPECT_EQ(FacingRuns(std::span(whole).first(1), behind).size(), 0u);
+    EXPECT_EQ(FacingRuns(std::span(flattened).first(1), behind).size(), 1u);
 }
 
 TEST(Texture, SamplesWrapRoundTheGlobeAndStopAtThePoles) {

@@ -26,6 +26,10 @@ public:
     std::vector<Color> colors; ///< White to a shader while empty.
     std::vector<Vector4> extras; ///< Whatever the shader wants, such as crater weights; zero while empty.
     std::vector<std::uint32_t> indices;
+    /// Where in `indices` each patch of neighbouring triangles begins, in rising order. A draw that culls back faces
+    /// leaves out the patches that face wholly away from the eye, which the rasteriser would otherwise set up one
+    /// triangle at a time. Empty for a mesh drawn whole.
+    std::vector<std::uint32_t> patches;
     Bounds bounds;
 
     /// Not needed before the first draw. An array that grew uploads only the marked part while it has room to spare.

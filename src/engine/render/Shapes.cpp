@@ -42,6 +42,24 @@ MeshPtr Finished(Mesh mesh) {
     return std::make_shared<Mesh>(std::move(mesh));
 }
 
+/// Orders the cells of the grid that the mesh's indices end with in square tiles of `size`, each a patch.
+void Tile(Mesh& mesh, int columns, int rows, int size) {
+    const auto cells = static_cast<std::size_t>(columns * rows);
+    const std::vector<std::uint32_t> byRow(mesh.indices.end() - static_cast<std::ptrdiff_t>(6 * cells),
+                                           mesh.indices.end());
+    auto at = static_cast<std::uint32_t>(mesh.indices.size() - 6 * cells);
+    for (int top = 0; top < rows; top += size)
+        for (int left = 0; left < columns; left += size) {
+            mesh.patches.push_back(at);
+            for (int row = top; row < std::min(top + size, rows); ++row)
+                for (int column = left; column < std::min(left + size, columns); ++column) {
+                    const auto cell = byRow.begin() + 6 * (row * columns + column);
+                    std::copy(cell, cell + 6, mesh.indices.begin() + at);
+                    at += 6;
+                }
+        }
+}
+
 /// Gives the triangles that touch the date line or a pole their own copy of those vertices, with the u of their side.
 void SplitSeam(Mesh& mesh) {
     std::map<std::pair<std::uint32_t, float>, std::uint32_t> copies;
@@ -91,6 +109,7 @@ MeshPtr CubeSphere(int cells) {
             const Vector2 uv = PolarUv(point);
             AddVertex(mesh, point, point, {point.z == 0 && point.x < 0 ? 0 : uv.x, uv.y});
         });
+        Tile(mesh, cells, cells, (cells + 7) / 8);
     }
     SplitSeam(mesh);
     return Finished(std::move(mesh));

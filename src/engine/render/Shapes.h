@@ -8,7 +8,7 @@ namespace pelmora::shapes {
 /// Radius 1, mapped as `PolarUv` maps it, with doubled vertices along the date line. 2 x columns x rows triangles.
 MeshPtr Sphere(int columns, int rows);
 /// Radius 1, from a cube with `cells` x `cells` squares a face (an even number), which spreads the vertices evenly.
-/// Mapped as `Sphere`; doubled vertices are equal bit for bit. 12 x cells² triangles.
+/// Mapped as `Sphere`; doubled vertices are equal bit for bit. 12 x cells² triangles, in 8 x 8 patches a face.
 MeshPtr CubeSphere(int cells);
 /// 2 by 2 in the XY plane, facing -Z.
 MeshPtr Quad();

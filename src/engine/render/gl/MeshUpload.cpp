@@ -38,12 +38,17 @@ void MeshUpload::Update(const Mesh& mesh, Mesh::Stream stream, const std::vector
     (count > 0 ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream);
 }
 
-void MeshUpload::Bind(const Mesh& mesh) {
+std::span<const PatchCone> MeshUpload::Bind(const Mesh& mesh) {
     auto* upload = static_cast<MeshUpload*>(mesh.gpu.upload.get());
-    if (!upload || !upload->vertexArray) {
+    const bool isNew = !upload || !upload->vertexArray;
+    if (isNew) {
         mesh.gpu.upload = std::make_unique<MeshUpload>();
         upload = static_cast<MeshUpload*>(mesh.gpu.upload.get());
     }
+    const auto marked = [&mesh](Mesh::Stream stream) { return mesh.changed[stream].first != mesh.changed[stream].end; };
+    if (isNew || marked(Mesh::Positions) || marked(Mesh::Indices) || upload->cones.size() != mesh.patches.size())
+        upload->cones = PatchCones(mesh);
+
     glBindVertexArray(upload->vertexArray);
     upload->Update(mesh, Mesh::Positions, mesh.positions);
     upload->Update(mesh, Mesh::Normals, mesh.normals);
@@ -52,6 +57,7 @@ void MeshUpload::Bind(const Mesh& mesh) {
     upload->Update(mesh, Mesh::Colors, mesh.colors);
     upload->Update(mesh, Mesh::Extras, mesh.extras);
     upload->Update(mesh, Mesh::Indices, mesh.indices);
+    return upload->cones;
 }
 
 } // namespace pelmora::gl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Patches.h"
 #include "engine/render/gl/GlObject.h"
 
 namespace pelmora::gl {
@@ -8,8 +9,8 @@ namespace pelmora::gl {
 /// A mesh in the graphics memory: a buffer for each stream.
 class MeshUpload : public GpuSlot::Upload {
 public:
-    /// Uploads what has changed, and binds the vertex array.
-    static void Bind(const Mesh& mesh);
+    /// Uploads what has changed, and binds the vertex array. Gives the mesh's patches as they now lie.
+    static std::span<const PatchCone> Bind(const Mesh& mesh);
     /// Sets what the attributes of empty streams read as, once for a context.
     static void SetFallbacks();
 
@@ -25,6 +26,7 @@ private:
 
     VertexArrayName vertexArray = VertexArrayName::Generate(glGenVertexArrays);
     std::array<Buffer, Mesh::StreamCount> buffers;
+    std::vector<PatchCone> cones;
 };
 
 } // namespace pelmora::gl

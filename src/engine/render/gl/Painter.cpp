@@ -54,8 +54,9 @@ bool Painter::Use(const Material& material, const ShaderValues* values) {
 void Painter::Draw(const DrawList::Item& item) {
     const Material& material = *item.material;
     if (item.mesh->indices.empty() || item.mesh->positions.empty()) return;
+    const Matrix4 toLocal = item.localToWorld.Inverse();
     builtins.Set("u_Model", item.localToWorld);
-    builtins.Set("u_InverseModel", item.localToWorld.Inverse());
+    builtins.Set("u_InverseModel", toLocal);
     if (!Use(material, item.values)) return;
 
     Switch(GL_DEPTH_TEST, material.depthTest);
@@ -63,8 +64,21 @@ void Painter::Draw(const DrawList::Item& item) {
     Switch(GL_CULL_FACE, material.cull != Cull::None);
     glCullFace(material.cull == Cull::Front ? GL_FRONT : GL_BACK);
     glFrontFace(Mirrors(item.localToWorld) ? GL_CCW : GL_CW);
-    MeshUpload::Bind(*item.mesh);
-    DrawTriangles(0, item.mesh->indices.size());
+    const std::span<const PatchCone> patches = MeshUpload::Bind(*item.mesh);
+    std::size_t indicesDrawn = 0;
+    if (patches.empty() || material.cull != Cull::Back) {
+        DrawTriangles(0, indicesDrawn = item.mesh->indices.size());
+    } else {
+        const Vector3 eye = toLocal.MultiplyPoint(builtins.GetVector("u_CameraPosition").Xyz());
+        for (const Mesh::Range run : FacingRuns(patches, eye)) {
+            DrawTriangles(run.first, run.end - run.first);
+            indicesDrawn += run.end - run.first;
+        }
+    }
+    // A software rasteriser starts on the pixels only once it is handed the triangles. Handing it a large mesh at
+    // once lets it shade that while the rest of the frame is still being sent.
+    constexpr std::size_t manyTriangles = 15'000;
+    if (indicesDrawn > 3 * manyTriangles) glFlush();
 }
 
 void Painter::Draw(const Overlay& overlay) {
