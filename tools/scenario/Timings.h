@@ -6,7 +6,8 @@
 
 namespace pelmora {
 
-/// How long the start and the frames took.
+/// How long the start and the frames took. A software renderer shades on threads of its own, but it turns the
+/// meshes into triangles on the game's thread, so the work of that thread alone limits the frame rate.
 class Timings {
 public:
     using Clock = std::chrono::steady_clock;
@@ -22,6 +23,8 @@ private:
     Milliseconds start{0};
     std::vector<double> updates;
     std::vector<double> frames;
+    std::vector<double> ownWork; ///< What the game's own thread spent on each frame, drawing included.
+    Milliseconds lastOwnWork{0};
 };
 
 } // namespace pelmora
