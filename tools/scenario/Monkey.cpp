@@ -21,6 +21,7 @@ constexpr Door doors[]{
 };
 /// What a player presses to get out of a panel or a question.
 constexpr std::array exitNames{"CloseBtn", "NoBtn"};
+constexpr std::string_view dismissal = "Outside"; ///< Lies round an open drop-down's list, and closes it when touched.
 constexpr int mostExits = 10;
 constexpr float settlingSeconds = 0.5f; ///< For a panel to come up or go.
 
@@ -81,14 +82,14 @@ void Monkey::CheckDoors() {
         const Node& panel = NodeAt(panelPath);
         if (!WhyHidden(panel)) {
             Uncover(closer);
-            Press(NodeAt(closer));
+            Press(closer);
         }
         Uncover(path);
-        Press(NodeAt(path));
+        Press(path);
         if (const auto reason = WhyHidden(panel))
             Fail("after the moves, {} does not open {}: {}", path, panelPath, *reason);
         Uncover(closer);
-        Press(NodeAt(closer));
+        Press(closer);
         if (!WhyHidden(panel)) Fail("after the moves, {} does not close {}", closer, panelPath);
     }
 }
@@ -97,20 +98,34 @@ void Monkey::Uncover(std::string_view path) {
     for (int exits = 0;; ++exits) {
         Node& control = NodeAt(path);
         ScrollIntoView(control);
-        const std::optional<std::string> obstacle = WhyOutOfReach(control, CenterOf(control));
+        const Vector2 point = CenterOf(control);
+        const std::optional<std::string> obstacle = WhyOutOfReach(control, point);
         if (!obstacle) return;
-        Node* exit = exits < mostExits ? ExitFrom(control) : nullptr;
-        if (!exit)
+        if (exits == mostExits) Fail("after the moves, {} stays out of reach: {}", path, *obstacle);
+        // What is touched may go with the touch, so its path is taken first.
+        const Graphic* cover = Canvas::GraphicAt(point);
+        if (cover && cover->node().name == dismissal) {
+            const std::string exitPath = PathOf(cover->node());
+            hand.Touch(point);
+            Settle(exitPath);
+        } else if (Node* exit = ExitFrom(control)) {
+            const std::string exitPath = PathOf(*exit);
+            hand.Tap(*exit);
+            Settle(exitPath);
+        } else {
             Fail("after the moves, {} cannot be touched ({}), and nothing closes what is in the way", path, *obstacle);
-        Press(*exit);
+        }
     }
 }
 
-void Monkey::Press(Node& control) {
-    const std::string path = PathOf(control);
-    hand.Tap(control);
+void Monkey::Press(std::string_view path) {
+    hand.Tap(NodeAt(path));
+    Settle(path);
+}
+
+void Monkey::Settle(std::string_view path) {
     game.RunSeconds(settlingSeconds);
-    ledger.Settle(++moveNumber, "on the way back, " + path);
+    ledger.Settle(++moveNumber, fmt::format("on the way back, {}", path));
 }
 
 std::string Monkey::Move() {

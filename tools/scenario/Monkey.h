@@ -25,7 +25,9 @@ private:
     void CheckDoors();
     /// Closes what lies over the control until it can be touched.
     void Uncover(std::string_view path);
-    void Press(Node& control);
+    void Press(std::string_view path);
+    /// Lets what a press on the way back did come about, and checks the coins.
+    void Settle(std::string_view path);
 
     GameRun& game;
     Hand hand;
