@@ -19,6 +19,8 @@ void Hand::Draw(std::initializer_list<Stroke> fingers, int frames) {
         for (int finger = 0; const Stroke& stroke : fingers) event(finger++, Lerp(stroke.from, stroke.to, progress));
         game.RunFrames();
     };
+    if (onPress)
+        for (const Stroke& stroke : fingers) onPress(stroke.from);
     report(Input::Press, 0);
     for (int frame = 1; frame <= frames; ++frame)
         report(Input::Move, static_cast<float>(frame) / static_cast<float>(frames));

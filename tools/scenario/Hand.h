@@ -11,6 +11,9 @@ class Hand {
 public:
     explicit Hand(GameRun& game) : game(game) {}
 
+    /// Told of each finger's point just before it comes down.
+    std::function<void(Vector2)> onPress;
+
     void Touch(Vector2 point);
     void Drag(Vector2 from, Vector2 to);
     /// Moves two fingers about the middle of the screen until they are `factor` times as far apart.
