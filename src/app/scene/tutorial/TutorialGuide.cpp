@@ -33,6 +33,8 @@ void TutorialGuide::PlaceCard(const TutorialStep& step) {
         const float clearance = std::max(target.Width() / 2, tutorial->overlayHole->CurrentRadius() * screen.y);
         goal = target.Center();
         goal.x += (goal.x > 1 ? -1 : 1) * (clearance + gap + half.x);
+        if (const Rect panel = menu->RectIn(node()); panel.Contains(target.Center()))
+            goal.x = panel.min.x - gap / 2 - half.x;
     }
     goal = {Clamp(goal.x, -reach.x, reach.x), Clamp(goal.y, -reach.y, reach.y)};
     card->SetPosition(std::exchange(cardPlaced, true) ? Lerp(card->Position(), goal, 12 * Time::realDelta) : goal);

@@ -14,6 +14,7 @@ public:
     Ref<UiRect> hand;
     Ref<Node> earth;
     Ref<UiRect> globe; ///< Follows the Earth on the screen, for a step to aim at.
+    Ref<UiRect> menu; ///< A card for a target inside it waits beside it, and leaves its tabs and rows in view.
 
 private:
     void LateUpdate() override;

@@ -105,6 +105,7 @@ void BuildTutorial(MainScene& scene) {
     guide.tutorial = tutorial;
     guide.earth = scene.earth;
     guide.globe = RectOf(AddRect(root, "Globe", {}));
+    guide.menu = RectOf(canvas.At("Menu"));
     tutorial.tutorialRootPanel = root;
     tutorial.overlayHole = AddOverlay(root, guide);
     tutorial.dailyLoginRewardPanel = canvas.At("AttendancePanel");

@@ -1,5 +1,6 @@
 #include "app/scene/weather/WeatherScene.h"
 
+#include "celestial/blackhole/BlackHolePlanetVfxBinder.h"
 #include "core/environment/SimulationManager.h"
 #include "engine/space/Aurora.h"
 #include "engine/space/LightningSpawner.h"
@@ -16,8 +17,15 @@ namespace pelmora {
 namespace {
 
 void AddAuroraAndLightning(Node& earth) {
-    earth.CreateChild("Aurora").Add<Aurora>().planetRadius = MainScene::earthRadius;
-    earth.CreateChild("Lightning").Add<LightningSpawner>().radius = 1.008f * MainScene::earthRadius;
+    Node& aurora = earth.CreateChild("Aurora");
+    aurora.Add<Aurora>().planetRadius = MainScene::earthRadius;
+    Node& lightning = earth.CreateChild("Lightning");
+    lightning.Add<LightningSpawner>().radius = 1.008f * MainScene::earthRadius;
+    // Or the lights of the poles would stay behind in space while a black hole swallows the Earth.
+    if (auto* binder = earth.Get<BlackHolePlanetVfxBinder>()) {
+        binder->Aurora = aurora;
+        binder->Lightning = lightning;
+    }
 }
 
 void AddAtmosphereDriver(Node& drivers, UIDefaultsBinder& panel) {
