@@ -44,7 +44,9 @@ TEST(MarsImpactTerrain, BuiltOverFramesItIsTheSameAsBuiltAtOnce) {
     Routine building = spread.Build(*source, 100);
     int frames = 0;
     while (building.Step()) ++frames;
-    EXPECT_EQ(frames, (2 * columns * rows + 99) / 100) << "a wait before each hundred faces";
+    const int vertices = static_cast<int>(source->positions.size());
+    EXPECT_EQ(frames, (vertices + 799) / 800 + (2 * columns * rows + 99) / 100)
+        << "a wait before each eight hundred vertices and each hundred faces";
     EXPECT_EQ(spread.GetMesh()->indices, atOnce.GetMesh()->indices);
     EXPECT_EQ(spread.GetMesh()->positions, atOnce.GetMesh()->positions);
     EXPECT_EQ(spread.GetMesh()->bounds.max, atOnce.GetMesh()->bounds.max);

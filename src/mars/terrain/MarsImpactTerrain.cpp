@@ -4,6 +4,7 @@ namespace pelmora {
 namespace {
 
 constexpr double uvSteps = 1e6;
+constexpr std::size_t verticesPerFace = 8; // Welded in about the time that one face takes to add.
 
 /// Longitude 0 is at u = 0.
 Vector2 UvOf(Vector3 direction) {
@@ -66,7 +67,14 @@ MarsImpactTerrain::MarsImpactTerrain(const Mesh& source, Unbuilt) {
 }
 
 Routine MarsImpactTerrain::Build(const Mesh& source, int facesPerStep) {
-    const std::vector<int> welded = Weld(source);
+    std::vector<int> welded;
+    welded.reserve(source.positions.size());
+    Places places(source.positions.size());
+    for (std::size_t i = 0; i < source.positions.size(); ++i) {
+        if (facesPerStep > 0 && i % (verticesPerFace * static_cast<std::size_t>(facesPerStep)) == 0)
+            co_await Wait::NextFrame();
+        welded.push_back(Weld(source, i, places));
+    }
     for (std::size_t i = 0, added = 0; i + 2 < source.indices.size(); i += 3) {
         if (facesPerStep > 0 && added++ % static_cast<std::size_t>(facesPerStep) == 0) co_await Wait::NextFrame();
         const int a = welded[source.indices[i]], b = welded[source.indices[i + 1]], c = welded[source.indices[i + 2]];
@@ -75,18 +83,13 @@ Routine MarsImpactTerrain::Build(const Mesh& source, int facesPerStep) {
     UpdateBounds();
 }
 
-std::vector<int> MarsImpactTerrain::Weld(const Mesh& source) {
-    std::vector<int> welded;
-    std::unordered_map<std::uint64_t, int, KeyHash> byPlace(source.positions.size());
-    for (std::size_t i = 0; i < source.positions.size(); ++i) {
-        const int u = UvStep(source.uvs[i].x), v = UvStep(source.uvs[i].y);
-        const bool shared = v == 0 || v == uvSteps || u == uvSteps;
-        const auto place = static_cast<std::uint64_t>(v) << 32 | static_cast<std::uint32_t>(shared ? 0 : u);
-        const auto [entry, isNew] = byPlace.try_emplace(place, VertexCount());
-        if (isNew) AddVertex(source.positions[i], source.normals[i], source.positions[i].Normalized());
-        welded.push_back(entry->second);
-    }
-    return welded;
+int MarsImpactTerrain::Weld(const Mesh& source, std::size_t i, Places& places) {
+    const int u = UvStep(source.uvs[i].x), v = UvStep(source.uvs[i].y);
+    const bool shared = v == 0 || v == uvSteps || u == uvSteps;
+    const auto place = static_cast<std::uint64_t>(v) << 32 | static_cast<std::uint32_t>(shared ? 0 : u);
+    const auto [entry, isNew] = places.try_emplace(place, VertexCount());
+    if (isNew) AddVertex(source.positions[i], source.normals[i], source.positions[i].Normalized());
+    return entry->second;
 }
 
 void MarsImpactTerrain::AddRoot(std::array<int, 3> corners) {
