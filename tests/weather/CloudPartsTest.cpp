@@ -41,9 +41,8 @@ TEST_F(CloudPartsTest, ThePartsHoldEveryTriangleOnceAsItIsAndLieInTheirCones) {
     EXPECT_EQ(joined, Triangles(*layer));
 }
 
-TEST_F(CloudPartsTest, OnlyThePartsThatFaceTheEyeAreDrawnEachWithItsOwnValues) {
+TEST_F(CloudPartsTest, EachPartIsDrawnWithItsOwnValuesAndCanBeLeftOutWhole) {
     auto& camera = Make<Camera>();
-    camera.node().SetPosition({0, 0, -4});
     auto& clouds = Make<CloudSphere>();
     clouds.color = Color::white;
     clouds.values.Set("_Own", 1);
@@ -53,12 +52,15 @@ TEST_F(CloudPartsTest, OnlyThePartsThatFaceTheEyeAreDrawnEachWithItsOwnValues) {
 
     clouds.drawInParts = true;
     const DrawList list = Drawable::DrawAll(camera);
-    EXPECT_GT(list.items.size(), 20);
-    EXPECT_LT(list.items.size(), 100) << "the far side is left out";
+    ASSERT_EQ(list.items.size(), 128);
+    std::set<std::tuple<float, float, float>> axes;
     for (const DrawList::Item& item : list.items) {
         EXPECT_EQ(item.values->GetFloat("_Own"), 1);
-        EXPECT_LT(item.values->GetVector("_Axis").z, 0.35f) << "a part that the eye at -z sees";
+        const Vector4 axis = item.values->GetVector("_Axis");
+        axes.emplace(axis.x, axis.y, axis.z);
+        EXPECT_EQ(item.mesh->patches, std::vector<std::uint32_t>{0}) << "one patch, for the eye to leave out whole";
     }
+    EXPECT_EQ(axes.size(), 128) << "each part is told of its own place";
 }
 
 TEST_F(CloudPartsTest, AStormReachesOnlyThePartsThatItsDiscCanTouch) {

@@ -1,6 +1,5 @@
 #include "engine/space/CloudSphere.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/Shapes.h"
 
 namespace pelmora {
@@ -76,6 +75,7 @@ std::vector<CloudSphere::Part> CloudSphere::Split(const Mesh& layer, int columns
     }
     std::erase_if(split, [](const Part& part) { return !part.mesh; });
     for (Part& part : split) {
+        part.mesh->patches = {0}; // So that a part that faces wholly away is left out.
         part.mesh->RecalculateBounds();
         Vector3 sum;
         for (const Vector3 point : part.mesh->positions) sum += point.Normalized();
@@ -86,7 +86,7 @@ std::vector<CloudSphere::Part> CloudSphere::Split(const Mesh& layer, int columns
     return split;
 }
 
-void CloudSphere::Draw(DrawList& list, const Camera& camera) {
+void CloudSphere::Draw(DrawList& list, const Camera& /*camera*/) {
     if (!IsVisible()) return;
     const Matrix4 toWorld = node().LocalToWorld() * Matrix4::Compose({}, {}, Vector3::one * radius);
     if (!drawInParts) return list.Add(*mesh, *material, toWorld, &values);
@@ -94,13 +94,7 @@ void CloudSphere::Draw(DrawList& list, const Camera& camera) {
         parts = Split(*mesh, 16, 8); // Parts of 22.5 degrees, a little smaller than a large storm.
         partsOf = mesh;
     }
-    // From outside, only the cap of the sphere within this angle of the eye faces it.
-    const Vector3 eye = toWorld.Inverse().MultiplyPoint(camera.node().Position());
-    const float eyeDistance = eye.Length();
-    const float seen = eyeDistance > 1 ? std::acos(1 / eyeDistance) : pi;
     for (Part& part : parts) {
-        const float apart = std::acos(std::clamp(Dot(part.axis, eye / eyeDistance), -1.0f, 1.0f));
-        if (apart > seen + std::acos(part.cosHalfAngle) + 0.01f) continue;
         part.values = values;
         OnDrawPart(part.values, part.axis, part.cosHalfAngle);
         list.Add(*part.mesh, *material, toWorld, &part.values);
