@@ -17,7 +17,9 @@ DrawList Drawable::DrawAll(const Camera& camera) {
     std::erase(drawables, nullptr);
     DrawList list;
     for (Drawable* drawable : drawables)
-        if (drawable->IsActiveAndEnabled() && !(drawable->standsInFor && drawable->standsInFor->IsActiveInHierarchy()))
+        if (drawable->IsActiveAndEnabled() &&
+            !(drawable->standsInFor && drawable->standsInFor->IsActiveInHierarchy()) &&
+            !(drawable->drawnBy && drawable->drawnBy->IsActiveAndEnabled()))
             drawable->Guarded([&] { drawable->Draw(list, camera); });
     return list;
 }

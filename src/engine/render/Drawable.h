@@ -32,6 +32,8 @@ public:
     /// While set, this is drawn only when that node is inactive: a stand-in that takes its place only once it has
     /// gone, rather than being drawn over it all the while.
     Ref<Node> standsInFor;
+    /// While set to one that is active and enabled, that one draws this too, and this is left out.
+    Ref<Drawable> drawnBy;
 
     /// Called only in frames that are drawn, so it must not change the game.
     virtual void Draw(DrawList& list, const Camera& camera) = 0;

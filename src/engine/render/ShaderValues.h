@@ -27,6 +27,7 @@ public:
     void Remove(std::string_view name);
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    bool Empty() const { return values.empty(); }
     const Value* Find(std::string_view name) const;
     /// Zero or null when it is unset or of another kind.
     float GetFloat(std::string_view name) const;

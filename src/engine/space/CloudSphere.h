@@ -14,15 +14,33 @@ public:
     MaterialPtr ground; ///< Is told where the shadows fall.
     /// Late in every frame, for others to add their values.
     Event<Material&> OnSetProperties;
+    /// While set, the layer is drawn in parts, and each part has values of its own: the renderer's, and what
+    /// `OnDrawPart` adds. For an effect that is paid for by every pixel of a draw but shows only in a few parts.
+    bool drawInParts = false;
+    /// In each drawn frame, once for each part: its values, and the cone round it, as its axis in the node's space
+    /// and the cosine of its half angle.
+    Event<ShaderValues&, Vector3, float> OnDrawPart;
 
     CloudSphere();
     void Draw(DrawList& list, const Camera& camera) override;
+
+    /// The parts, each a patch of the layer's triangles as they are, with the cone round it.
+    struct Part {
+        MeshPtr mesh;
+        Vector3 axis;
+        float cosHalfAngle = 1;
+        ShaderValues values;
+    };
+    static std::vector<Part> Split(const Mesh& layer, int columns, int rows);
 
 private:
     void LateUpdate() override;
     void OnDisable() override;
     bool IsVisible() const { return radius > 0 && color.a > 0; }
     void CastShadows(float thinning) const;
+
+    std::vector<Part> parts;
+    MeshPtr partsOf; ///< The mesh that `parts` were cut from.
 };
 
 } // namespace pelmora

@@ -18,7 +18,16 @@ float Smooth(float x) {
     return x * x * (3 - 2 * x);
 }
 
+float Angle(float cosine) {
+    return std::acos(std::clamp(cosine, -1.0f, 1.0f));
+}
+
 } // namespace
+
+bool StormReaches(Vector4 center, Vector3 axis, float cosHalfAngle) {
+    // Its disc ends where the cosine from its centre falls below w; a hundredth of a radian spares the rounding.
+    return Angle(Dot(axis, center.Xyz())) <= Angle(cosHalfAngle) + Angle(center.w) + 0.01f;
+}
 
 void CycloneCloudSystem::Initialize(QorPlanet* surface, CloudSphere* layer, CycloneReportPanel* panel) {
     Instance = this;
@@ -28,12 +37,22 @@ void CycloneCloudSystem::Initialize(QorPlanet* surface, CloudSphere* layer, Cycl
     const auto* cities = World::Find<GeoCityDatabase>(Inactive::Include);
     damage.emplace(cities ? cities->geonamesCsv : nullptr);
     population = World::Find<PopulationSimulatorConfigDriven>(Inactive::Include);
-    if (clouds) clouds->OnSetProperties.Add(this, &CycloneCloudSystem::Apply);
+    if (!clouds) return;
+    clouds->OnSetProperties.Add(this, &CycloneCloudSystem::Apply);
+    clouds->OnDrawPart.Add(this, [this](ShaderValues& values, Vector3 axis, float cosHalfAngle) {
+        ApplyToPart(values, axis, cosHalfAngle);
+    });
 }
 
 void CycloneCloudSystem::OnDestroy() {
-    if (clouds && lastMaterial) lastMaterial->Set(countName, 0.0f);
+    StopDrawing();
     if (Instance == this) Instance = nullptr;
+}
+
+void CycloneCloudSystem::StopDrawing() {
+    if (!clouds) return;
+    if (lastMaterial) lastMaterial->Set(countName, 0.0f);
+    clouds->drawInParts = false;
 }
 
 float CycloneCloudSystem::Range(float a, float b) {
@@ -61,7 +80,7 @@ void CycloneCloudSystem::ClearStorms() {
     storms.clear();
     if (damage) damage->Reset();
     if (reports) reports->Clear();
-    if (clouds && lastMaterial) lastMaterial->Set(countName, 0.0f);
+    StopDrawing();
 }
 
 bool CycloneCloudSystem::IsOcean(Vector3 localDirection) const {
@@ -138,6 +157,8 @@ void CycloneCloudSystem::Finish(std::size_t index, bool replaced) {
 void CycloneCloudSystem::Apply(Material& material) {
     lastMaterial = &material;
     material.Set(countName, static_cast<float>(storms.size()));
+    // Every pixel of a draw pays for each of its storms, so each part of the layer is given only those that reach it.
+    clouds->drawInParts = !storms.empty() && planet;
     if (storms.empty() || !planet) return;
 
     const Node& cloudNode = clouds->node();
@@ -156,6 +177,22 @@ void CycloneCloudSystem::Apply(Material& material) {
     material.Set("_Qel_CycloneCenters", centers);
     material.Set("_Qel_CycloneShapes", shapes);
     material.Set("_Qel_CycloneVariations", variations);
+}
+
+void CycloneCloudSystem::ApplyToPart(ShaderValues& values, Vector3 axis, float cosHalfAngle) const {
+    std::array<Vector4, Limit> near{}, nearShapes{}, nearVariations{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < storms.size(); ++i) {
+        if (!StormReaches(centers.at(i), axis, cosHalfAngle)) continue;
+        near.at(count) = centers.at(i);
+        nearShapes.at(count) = shapes.at(i);
+        nearVariations.at(count++) = variations.at(i);
+    }
+    values.Set(countName, static_cast<float>(count));
+    if (count == 0) return;
+    values.Set("_Qel_CycloneCenters", near);
+    values.Set("_Qel_CycloneShapes", nearShapes);
+    values.Set("_Qel_CycloneVariations", nearVariations);
 }
 
 } // namespace pelmora

@@ -56,6 +56,9 @@ private:
     void OnDestroy() override;
     void Step(Storm& storm, std::int64_t& fatalBudget, std::int64_t& dead, std::int64_t& injured);
     void Apply(Material& material);
+    /// Gives a part of the clouds only the storms that can reach into it.
+    void ApplyToPart(ShaderValues& values, Vector3 axis, float cosHalfAngle) const;
+    void StopDrawing();
     void Finish(std::size_t index, bool replaced);
     float Range(float a, float b);
 
@@ -69,5 +72,9 @@ private:
     Ref<CycloneReportPanel> reports;
     Ref<PopulationSimulatorConfigDriven> population;
 };
+
+/// Whether a storm drawn at `center` (its direction, and w the cosine of its disc's edge) can reach into the cone round
+/// `axis` of the given half angle. Both are in the cloud layer's space.
+bool StormReaches(Vector4 center, Vector3 axis, float cosHalfAngle);
 
 } // namespace pelmora

@@ -8,6 +8,7 @@
 #include "celestial/blackhole/GravityBody.h"
 #include "celestial/moon/MoonOrbit.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "impacts/pipeline/ImpactFXSpawner.h"
@@ -45,6 +46,8 @@ void AddPieces(Node& fragments) {
         body.bodyType = GravityBody::BodyType::MoonFragment;
         body.canMove = false;
     }
+    // A hundred draws a frame, for a Moon that stays whole in most games.
+    fragments.Add<MeshBatch>().Gather();
 }
 
 MoonOrbit& AddMoon(const MainScene& scene) {
