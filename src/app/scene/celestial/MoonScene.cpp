@@ -82,11 +82,8 @@ void WatchStraightDive(const MoonOrbit& moon, EarthOrCameraRotate& rig) {
 void AddMenuEntry(const MainScene& scene, MoonOrbit& moon) {
     Node& page = MenuPage(scene, MenuTab::Disaster);
     const MenuRow row = AddMenuRow(page, {"6.Moon", "brightness_2", "SETUP_MOON", ""});
-    row.value.color = theme::coin;
+    ShowAsCoins(row);
     moon.coinText = row.value; // The balance that the dives draw on.
-    // Where another row has its unit, so that the amber figure reads as coins rather than as a size of the Moon.
-    AddIcon(row.button.node(), "Coin", Placement::At(anchor::right, {-48, 0}, {30, 30}), "monetization_on",
-            theme::coin);
 
     Node& attacks = AddButtonRow(page, "6.MoonAttackBtn");
     auto& framing = Built<FramingSwitcher>();
