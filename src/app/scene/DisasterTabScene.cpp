@@ -14,7 +14,7 @@ void BuildDisasterTab(MainScene& scene, UIDefaultsBinder& panel) {
     DisasterSetup& all = panel.disasters;
     const Disaster disasters[]{{all.meteor, {"1.Meteorite", "flare", "SETUP_METEOR", "km"}},
                                {all.earthquake, {"2.Earthquake", "landslide", "SETUP_QUAKE", "M"}},
-                               {all.nuclear, {"3.Nuclear", "crisis_alert", "SETUP_NUKE", ""}},
+                               {all.nuclear, {"3.Nuclear", "crisis_alert", "SETUP_NUKE", "kt"}},
                                {all.nuclearWar, {"4.NuclearWar", "rocket_launch", "SETUP_WAR", ""}},
                                {all.waterPlanet, {"5.WaterPlanet", "water_drop", "SETUP_WATER", ""}}};
 

@@ -38,6 +38,12 @@ MenuRow AddMenuRow(Node& page, const EntryText& text) {
                      text.unit)};
 }
 
+void ShowAsCoins(const MenuRow& row) {
+    row.value.color = theme::coin;
+    AddIcon(row.button.node(), "Coin", Placement::At(anchor::right, {-48, 0}, {30, 30}), "monetization_on",
+            theme::coin);
+}
+
 MultiplierRow AddMultiplierRow(Node& page, std::string name) {
     MultiplierRow row{AddRow(page, std::move(name), theme::touch), {}};
     SortIn(row.node, theme::touch);

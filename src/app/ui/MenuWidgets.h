@@ -30,6 +30,8 @@ struct MenuRow {
 /// With the children Image, Text, NumberFrame/Text and KgText. Entries sort themselves by the number in their name, so
 /// the areas of the scene may add theirs in any order.
 MenuRow AddMenuRow(Node& page, const EntryText& text);
+/// Draws the row's figure in amber with a coin where another row has its unit, so that it reads as coins.
+void ShowAsCoins(const MenuRow& row);
 
 /// x0.1, x0.5, x2 and x10.
 struct MultiplierRow {

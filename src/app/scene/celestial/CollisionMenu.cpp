@@ -57,7 +57,7 @@ void BuildCollisionMenu(MainScene& scene, PlanetCollisionStageController& stage)
     Node& page = MenuPage(scene, MenuTab::Space);
     const MenuRow row = AddMenuRow(page, {"2.Collision", "public", "COLLISION_MENU", ""});
     row.value.SetText("200");
-    row.value.color = theme::coin;
+    ShowAsCoins(row);
 
     Node& grid = AddRect(page, "2.CollisionBtn", TopStrip(2 * buttonHeight + 8));
     StackChildren(grid, {}, 8);

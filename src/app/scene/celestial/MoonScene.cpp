@@ -85,7 +85,7 @@ void WatchStraightDive(const MoonOrbit& moon, EarthOrCameraRotate& rig) {
 void AddMenuEntry(const MainScene& scene, MoonOrbit& moon) {
     Node& page = MenuPage(scene, MenuTab::Disaster);
     const MenuRow row = AddMenuRow(page, {"6.Moon", "brightness_2", "SETUP_MOON", ""});
-    row.value.color = theme::coin;
+    ShowAsCoins(row);
     moon.coinText = row.value; // The balance that the dives draw on.
 
     Node& attacks = AddButtonRow(page, "6.MoonAttackBtn");
