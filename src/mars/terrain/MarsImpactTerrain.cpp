@@ -4,7 +4,7 @@ namespace pelmora {
 namespace {
 
 constexpr double uvSteps = 1e6;
-constexpr std::size_t verticesPerFace = 8; // Welded in about the time that one face takes to add.
+constexpr std::size_t verticesPerFace = 2; // Welded in less time than one face takes to add.
 
 /// Longitude 0 is at u = 0.
 Vector2 UvOf(Vector3 direction) {

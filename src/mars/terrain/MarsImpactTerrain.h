@@ -24,8 +24,8 @@ public:
     explicit MarsImpactTerrain(const Mesh& source);
     /// Only keeps the room for `source`; `Build` makes the mesh.
     MarsImpactTerrain(const Mesh& source, Unbuilt);
-    /// Welds `source` and adds its faces, waiting a frame after every `facesPerStep` of them and after every eight
-    /// times as many of its vertices (never for 0), so that a fine relief costs no single frame much. The mesh is whole
+    /// Welds `source` and adds its faces, waiting a frame after every `facesPerStep` of them and after every twice
+    /// as many of its vertices (never for 0), so that a fine relief costs no single frame much. The mesh is whole
     /// once it ends; `source` must last as long.
     Routine Build(const Mesh& source, int facesPerStep);
 
