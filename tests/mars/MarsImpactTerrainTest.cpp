@@ -44,9 +44,7 @@ TEST(MarsImpactTerrain, BuiltOverFramesItIsTheSameAsBuiltAtOnce) {
     Routine building = spread.Build(*source, 100);
     int frames = 0;
     while (building.Step()) ++frames;
-    const int vertices = static_cast<int>(source->positions.size());
-    EXPECT_EQ(frames, (vertices + 199) / 200 + (2 * columns * rows + 99) / 100)
-        << "a wait before each two hundred vertices and each hundred faces";
+    EXPECT_EQ(frames, (2 * columns * rows + 99) / 100) << "a wait before each hundred faces";
     EXPECT_EQ(spread.GetMesh()->indices, atOnce.GetMesh()->indices);
     EXPECT_EQ(spread.GetMesh()->positions, atOnce.GetMesh()->positions);
     EXPECT_EQ(spread.GetMesh()->bounds.max, atOnce.GetMesh()->bounds.max);

@@ -4,7 +4,6 @@ namespace pelmora {
 namespace {
 
 constexpr double uvSteps = 1e6;
-constexpr std::size_t verticesPerFace = 2; // Welded in less time than one face takes to add.
 
 /// Longitude 0 is at u = 0.
 Vector2 UvOf(Vector3 direction) {
@@ -67,14 +66,7 @@ MarsImpactTerrain::MarsImpactTerrain(const Mesh& source, Unbuilt) {
 }
 
 Routine MarsImpactTerrain::Build(const Mesh& source, int facesPerStep) {
-    std::vector<int> welded;
-    welded.reserve(source.positions.size());
-    Places places(source.positions.size());
-    for (std::size_t i = 0; i < source.positions.size(); ++i) {
-        if (facesPerStep > 0 && i % (verticesPerFace * static_cast<std::size_t>(facesPerStep)) == 0)
-            co_await Wait::NextFrame();
-        welded.push_back(Weld(source, i, places));
-    }
+    const std::vector<int> welded = Weld(source);
     for (std::size_t i = 0, added = 0; i + 2 < source.indices.size(); i += 3) {
         if (facesPerStep > 0 && added++ % static_cast<std::size_t>(facesPerStep) == 0) co_await Wait::NextFrame();
         const int a = welded[source.indices[i]], b = welded[source.indices[i + 1]], c = welded[source.indices[i + 2]];
@@ -83,13 +75,18 @@ Routine MarsImpactTerrain::Build(const Mesh& source, int facesPerStep) {
     UpdateBounds();
 }
 
-int MarsImpactTerrain::Weld(const Mesh& source, std::size_t i, Places& places) {
-    const int u = UvStep(source.uvs[i].x), v = UvStep(source.uvs[i].y);
-    const bool shared = v == 0 || v == uvSteps || u == uvSteps;
-    const auto place = static_cast<std::uint64_t>(v) << 32 | static_cast<std::uint32_t>(shared ? 0 : u);
-    const auto [entry, isNew] = places.try_emplace(place, VertexCount());
-    if (isNew) AddVertex(source.positions[i], source.normals[i], source.positions[i].Normalized());
-    return entry->second;
+std::vector<int> MarsImpactTerrain::Weld(const Mesh& source) {
+    std::vector<int> welded;
+    std::unordered_map<std::uint64_t, int, KeyHash> byPlace(source.positions.size());
+    for (std::size_t i = 0; i < source.positions.size(); ++i) {
+        const int u = UvStep(source.uvs[i].x), v = UvStep(source.uvs[i].y);
+        const bool shared = v == 0 || v == uvSteps || u == uvSteps;
+        const auto place = static_cast<std::uint64_t>(v) << 32 | static_cast<std::uint32_t>(shared ? 0 : u);
+        const auto [entry, isNew] = byPlace.try_emplace(place, VertexCount());
+        if (isNew) AddVertex(source.positions[i], source.normals[i], source.positions[i].Normalized());
+        welded.push_back(entry->second);
+    }
+    return welded;
 }
 
 void MarsImpactTerrain::AddRoot(std::array<int, 3> corners) {

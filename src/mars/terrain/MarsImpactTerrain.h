@@ -24,9 +24,8 @@ public:
     explicit MarsImpactTerrain(const Mesh& source);
     /// Only keeps the room for `source`; `Build` makes the mesh.
     MarsImpactTerrain(const Mesh& source, Unbuilt);
-    /// Welds `source` and adds its faces, waiting a frame after every `facesPerStep` of them and after every twice
-    /// as many of its vertices (never for 0), so that a fine relief costs no single frame much. The mesh is whole
-    /// once it ends; `source` must last as long.
+    /// Welds `source` and adds its faces, waiting a frame after every `facesPerStep` of them (never for 0), so that a
+    /// fine relief costs no single frame much. The mesh is whole once it ends; `source` must last as long.
     Routine Build(const Mesh& source, int facesPerStep);
 
     const MeshPtr& GetMesh() const { return mesh; }
@@ -91,9 +90,7 @@ private:
     static std::pair<int, int> Ends(EdgeKey key);
     static Vector3 Unit(Vector3 v, Vector3 fallback);
 
-    /// The welded vertex for `source`'s vertex `i`, found among those welded so far by the place on the map.
-    using Places = std::unordered_map<std::uint64_t, int, KeyHash>;
-    int Weld(const Mesh& source, std::size_t i, Places& places);
+    std::vector<int> Weld(const Mesh& source);
     void AddRoot(std::array<int, 3> corners);
     int AddVertex(Vector3 position, Vector3 normal, Vector3 direction);
     int AppendVertex(Vector3 position, Vector3 normal, Vector3 direction, Vector4 tangent, Vector2 uv);
