@@ -42,8 +42,9 @@ MeshPtr Finished(Mesh mesh) {
     return std::make_shared<Mesh>(std::move(mesh));
 }
 
-/// Orders the cells of the grid that the mesh's indices end with in square tiles of `size`, each a patch.
-void Tile(Mesh& mesh, int columns, int rows, int size) {
+} // namespace
+
+void TileGrid(Mesh& mesh, int columns, int rows, int size) {
     const auto cells = static_cast<std::size_t>(columns * rows);
     const std::vector<std::uint32_t> byRow(mesh.indices.end() - static_cast<std::ptrdiff_t>(6 * cells),
                                            mesh.indices.end());
@@ -59,6 +60,8 @@ void Tile(Mesh& mesh, int columns, int rows, int size) {
                 }
         }
 }
+
+namespace {
 
 /// Gives the triangles that touch the date line or a pole their own copy of those vertices, with the u of their side.
 void SplitSeam(Mesh& mesh) {
@@ -109,7 +112,7 @@ MeshPtr CubeSphere(int cells) {
             const Vector2 uv = PolarUv(point);
             AddVertex(mesh, point, point, {point.z == 0 && point.x < 0 ? 0 : uv.x, uv.y});
         });
-        Tile(mesh, cells, cells, (cells + 7) / 8);
+        TileGrid(mesh, cells, cells, (cells + 7) / 8);
     }
     SplitSeam(mesh);
     return Finished(std::move(mesh));

@@ -67,8 +67,12 @@ MarsImpactTerrain::MarsImpactTerrain(const Mesh& source, Unbuilt) {
 
 Routine MarsImpactTerrain::Build(const Mesh& source, int facesPerStep) {
     const std::vector<int> welded = Weld(source);
+    auto patch = source.patches.begin();
     for (std::size_t i = 0, added = 0; i + 2 < source.indices.size(); i += 3) {
         if (facesPerStep > 0 && added++ % static_cast<std::size_t>(facesPerStep) == 0) co_await Wait::NextFrame();
+        // The source's patches become the relief's, and the faces that craters add later join the last.
+        for (; patch != source.patches.end() && *patch <= i; ++patch)
+            mesh->patches.push_back(static_cast<std::uint32_t>(mesh->indices.size()));
         const int a = welded[source.indices[i]], b = welded[source.indices[i + 1]], c = welded[source.indices[i + 2]];
         if (a != b && b != c && c != a) AddRoot({a, b, c});
     }

@@ -1,6 +1,7 @@
 #include "mars/view/MarsPlanetView.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Shapes.h"
 #include "engine/scene/Time.h"
 #include "impacts/terrain/ImpactCraterShape.h"
 
@@ -49,6 +50,7 @@ MeshPtr MarsPlanetView::BuildSphere(int longitude, int latitude, const Texture* 
                                      {at, at + stride, at + 1, at + 1, at + stride, at + stride + 1});
         }
     }
+    shapes::TileGrid(*mesh, longitude, latitude, std::max(latitude / 12, 1));
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
 
