@@ -46,8 +46,14 @@ std::span<const PatchCone> MeshUpload::Bind(const Mesh& mesh) {
         upload = static_cast<MeshUpload*>(mesh.gpu.upload.get());
     }
     const auto marked = [&mesh](Mesh::Stream stream) { return mesh.changed[stream].first != mesh.changed[stream].end; };
-    if (isNew || marked(Mesh::Positions) || marked(Mesh::Indices) || upload->cones.size() != mesh.patches.size())
+    // A mesh that moves in every frame is drawn whole, as its patches would have to be measured again each time:
+    // they are measured once it has kept still for a frame.
+    if (isNew || marked(Mesh::Positions) || marked(Mesh::Indices)) {
+        upload->cones.clear();
+        upload->measured = false;
+    } else if (!std::exchange(upload->measured, true)) {
         upload->cones = PatchCones(mesh);
+    }
 
     glBindVertexArray(upload->vertexArray);
     upload->Update(mesh, Mesh::Positions, mesh.positions);

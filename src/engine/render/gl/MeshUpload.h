@@ -27,6 +27,7 @@ private:
     VertexArrayName vertexArray = VertexArrayName::Generate(glGenVertexArrays);
     std::array<Buffer, Mesh::StreamCount> buffers;
     std::vector<PatchCone> cones;
+    bool measured = false; ///< Whether `cones` holds the patches as they lie now.
 };
 
 } // namespace pelmora::gl
