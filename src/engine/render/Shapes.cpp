@@ -42,27 +42,6 @@ MeshPtr Finished(Mesh mesh) {
     return std::make_shared<Mesh>(std::move(mesh));
 }
 
-} // namespace
-
-void TileGrid(Mesh& mesh, int columns, int rows, int size) {
-    const auto cells = static_cast<std::size_t>(columns * rows);
-    const std::vector<std::uint32_t> byRow(mesh.indices.end() - static_cast<std::ptrdiff_t>(6 * cells),
-                                           mesh.indices.end());
-    auto at = static_cast<std::uint32_t>(mesh.indices.size() - 6 * cells);
-    for (int top = 0; top < rows; top += size)
-        for (int left = 0; left < columns; left += size) {
-            mesh.patches.push_back(at);
-            for (int row = top; row < std::min(top + size, rows); ++row)
-                for (int column = left; column < std::min(left + size, columns); ++column) {
-                    const auto cell = byRow.begin() + 6 * (row * columns + column);
-                    std::copy(cell, cell + 6, mesh.indices.begin() + at);
-                    at += 6;
-                }
-        }
-}
-
-namespace {
-
 /// Gives the triangles that touch the date line or a pole their own copy of those vertices, with the u of their side.
 void SplitSeam(Mesh& mesh) {
     std::map<std::pair<std::uint32_t, float>, std::uint32_t> copies;
@@ -82,6 +61,23 @@ void SplitSeam(Mesh& mesh) {
 }
 
 } // namespace
+
+void TileGrid(Mesh& mesh, int columns, int rows, int size) {
+    const auto cells = static_cast<std::size_t>(columns * rows);
+    const std::vector<std::uint32_t> byRow(mesh.indices.end() - static_cast<std::ptrdiff_t>(6 * cells),
+                                           mesh.indices.end());
+    auto at = static_cast<std::uint32_t>(mesh.indices.size() - 6 * cells);
+    for (int top = 0; top < rows; top += size)
+        for (int left = 0; left < columns; left += size) {
+            mesh.patches.push_back(at);
+            for (int row = top; row < std::min(top + size, rows); ++row)
+                for (int column = left; column < std::min(left + size, columns); ++column) {
+                    const auto cell = byRow.begin() + 6 * (row * columns + column);
+                    std::copy(cell, cell + 6, mesh.indices.begin() + at);
+                    at += 6;
+                }
+        }
+}
 
 MeshPtr Sphere(int columns, int rows) {
     Mesh mesh;
