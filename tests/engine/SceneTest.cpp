@@ -1,6 +1,10 @@
+#include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "support/WorldTest.h"
+
+#include <atomic>
+#include <thread>
 
 namespace pelmora {
 namespace {
@@ -191,6 +195,30 @@ TEST_F(SceneTest, NestedRoutinesWaitInTheirOwnTimeAndPassExceptionsUp) {
     EXPECT_EQ(counter.steps, 1);
     RunSeconds(0.2f);
     EXPECT_EQ(counter.steps, 2);
+}
+
+TEST_F(SceneTest, ResourcesLoadAsideOnAWorkerThreadAndPassTheirFailureOn) {
+    const std::thread::id game = std::this_thread::get_id();
+    std::atomic<std::thread::id> maker;
+    Resources::Register<std::string>("Aside", [&] {
+        maker = std::this_thread::get_id();
+        return std::make_shared<std::string>("made");
+    });
+    Resources::Register<std::string>("Broken",
+                                     []() -> std::shared_ptr<std::string> { throw std::runtime_error("no"); });
+
+    auto request = Resources::LoadAsync<std::string>("Aside");
+    while (!request.Ready()) std::this_thread::yield();
+    EXPECT_EQ(*request.Take(), "made");
+    EXPECT_TRUE(maker.load() != game);
+    EXPECT_EQ(Resources::LoadAsync<int>("Aside").Take(), nullptr);
+    EXPECT_EQ(Resources::LoadAsync<std::string>("Nothing").Take(), nullptr);
+    EXPECT_THROW(Resources::LoadAsync<std::string>("Broken").Take(), std::runtime_error);
+
+    // What a load in the game has kept is handed over as it is.
+    const auto kept = Resources::Load<std::string>("Aside");
+    EXPECT_EQ(Resources::LoadAsync<std::string>("Aside").Take(), kept);
+    Resources::Clear();
 }
 
 } // namespace

@@ -63,6 +63,15 @@ void ExpectHidden(Stage&, const Step& step) {
     if (!WhyHidden(NodeAt(step.words[0]))) Fail("{} is shown", step.words[0]);
 }
 
+/// For what takes as long as a worker thread needs, which no count of frames can tell.
+void WaitUntilHidden(Stage& stage, const Step& step) {
+    const float seconds = step.Number(1);
+    for (float waited = 0; !WhyHidden(NodeAt(step.words[0])); waited += 1.0f / GameRun::framesPerSecond) {
+        if (waited > seconds) Fail("{} is still shown after {} s", step.words[0], seconds);
+        stage.game.RunFrames(1);
+    }
+}
+
 void ExpectCoins(Stage&, const Step& step) {
     if (!DataController::I) Fail("there is no wallet");
     if (const int coins = DataController::I->GetCoins(); coins != step.Count(0)) Fail("there are {} coins", coins);
@@ -88,6 +97,7 @@ constexpr StepKind kinds[] = {
     {"pref KEY VALUE", StorePreference, true},
     {"coins N", StoreCoins, true},
     {"wait SECONDS", [](Stage& stage, const Step& step) { stage.game.RunSeconds(step.Number(0)); }},
+    {"wait-hidden PATH SECONDS", WaitUntilHidden},
     {"tap PATH", [](Stage& stage, const Step& step) { stage.hand.Tap(NodeAt(step.words[0])); }},
     {"slide PATH VALUE", Slide},
     {"face LAT LON", [](Stage& stage, const Step& step) { FacePlace(stage.game, Place(step)); }},

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
 
 namespace pelmora {
 
@@ -31,8 +32,27 @@ struct GpuQueue {
     ~GpuQueue() { current = nullptr; }
 
     std::vector<Job> jobs;
-    std::deque<std::weak_ptr<const Material>> newMaterials; ///< To be made ready before they are first seen.
+    /// Materials to be made ready before they are first seen. They may be made on a worker thread.
+    void AddNewMaterial(std::weak_ptr<const Material> material) {
+        const std::scoped_lock lock(newMaterialsLock);
+        newMaterials.push_back(std::move(material));
+    }
+    /// Null when there is none left.
+    std::shared_ptr<const Material> TakeNewMaterial() {
+        const std::scoped_lock lock(newMaterialsLock);
+        while (!newMaterials.empty()) {
+            std::shared_ptr<const Material> material = newMaterials.front().lock();
+            newMaterials.pop_front();
+            if (material) return material;
+        }
+        return nullptr;
+    }
+
     std::function<std::vector<Color>(const Texture&)> read;
+
+private:
+    std::mutex newMaterialsLock;
+    std::deque<std::weak_ptr<const Material>> newMaterials;
 };
 
 } // namespace pelmora

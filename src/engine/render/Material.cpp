@@ -8,7 +8,7 @@ MaterialPtr Material::Opaque(std::string shader) {
     auto material = std::make_shared<Material>();
     material->name = shader;
     material->shader = std::move(shader);
-    if (GpuQueue::current) GpuQueue::current->newMaterials.push_back(material);
+    if (GpuQueue::current) GpuQueue::current->AddNewMaterial(material);
     return material;
 }
 

@@ -54,10 +54,11 @@ struct Renderer::State {
 void Renderer::State::RehearseNewMaterials() {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(3);
-    while (!queue.newMaterials.empty() && Clock::now() < deadline) {
-        if (const auto material = queue.newMaterials.front().lock()) painter.Rehearse(*material);
-        queue.newMaterials.pop_front();
-    }
+    while (Clock::now() < deadline)
+        if (const auto material = queue.TakeNewMaterial())
+            painter.Rehearse(*material);
+        else
+            break;
 }
 
 Renderer::Renderer() {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <glm/gtc/packing.hpp>
 #include <map>
+#include <mutex>
 
 namespace pelmora {
 namespace {
@@ -83,7 +84,9 @@ bool Describes(const TextureFileHeader& header, std::size_t fileSize) {
 } // namespace
 
 TexturePtr Texture::Load(std::string_view name) {
+    static std::mutex lock; // Loads may come from a worker thread.
     static std::map<std::string, TexturePtr, std::less<>> loaded;
+    const std::scoped_lock locked(lock);
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
 
     const std::string path = fmt::format("textures/{}.tex", name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Background.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +21,13 @@ public:
     static std::shared_ptr<T> Load(std::string_view name) {
         return std::static_pointer_cast<T>(Load(name, typeid(T)));
     }
+    /// The same made on a worker thread, for things too large to make within a frame; their maker must then touch
+    /// nothing of the scene. What is made so is not kept for the next load.
+    template <class T>
+    static Background<std::shared_ptr<T>> LoadAsync(std::string_view name) {
+        return Background<std::shared_ptr<T>>(
+            [make = Maker(name, typeid(T))] { return make ? std::static_pointer_cast<T>(make()) : nullptr; });
+    }
     static void Clear() { Entries().clear(); }
 
 private:
@@ -30,6 +39,7 @@ private:
 
     static std::map<std::string, Entry, std::less<>>& Entries();
     static std::shared_ptr<void> Load(std::string_view name, const std::type_info& type);
+    static std::function<std::shared_ptr<void>()> Maker(std::string_view name, const std::type_info& type);
 };
 
 } // namespace pelmora

@@ -104,7 +104,13 @@ Routine MarsSimulationController::LoadAndEnterMars() {
 
 Routine MarsSimulationController::Load() {
     DiscardLoad();
-    const auto assets = Resources::Load<MarsSimulationAssets>(MarsSimulationAssets::resource);
+    std::shared_ptr<const MarsSimulationAssets> assets;
+    {
+        // The overlay keeps turning while the relief is sampled from the height map, which takes longer than a frame.
+        auto request = Resources::LoadAsync<MarsSimulationAssets>(MarsSimulationAssets::resource);
+        while (!request.Ready()) co_await Wait::NextFrame();
+        assets = request.Take();
+    }
     if (!assets || !assets->IsComplete()) {
         Log::Error("[Mars] Missing prepared assets. Run Tools/Mars/Prepare Mars Assets.");
         co_return;

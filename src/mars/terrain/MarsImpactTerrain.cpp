@@ -63,10 +63,10 @@ MarsImpactTerrain::MarsImpactTerrain(const Mesh& source, Unbuilt) {
     for (int row = 0; row < BinRows; ++row)
         for (int column = 0; column < BinColumns; ++column)
             bins.push_back({{ToDirection({(row + 0.5f) / BinRows * 180 - 90, (column + 0.5f) / BinColumns * 360})}});
+    Weld(source);
 }
 
 Routine MarsImpactTerrain::Build(const Mesh& source, int facesPerStep) {
-    const std::vector<int> welded = Weld(source);
     auto patch = source.patches.begin();
     for (std::size_t i = 0, added = 0; i + 2 < source.indices.size(); i += 3) {
         if (facesPerStep > 0 && added++ % static_cast<std::size_t>(facesPerStep) == 0) co_await Wait::NextFrame();
@@ -76,11 +76,12 @@ Routine MarsImpactTerrain::Build(const Mesh& source, int facesPerStep) {
         const int a = welded[source.indices[i]], b = welded[source.indices[i + 1]], c = welded[source.indices[i + 2]];
         if (a != b && b != c && c != a) AddRoot({a, b, c});
     }
+    welded = {};
     UpdateBounds();
 }
 
-std::vector<int> MarsImpactTerrain::Weld(const Mesh& source) {
-    std::vector<int> welded;
+void MarsImpactTerrain::Weld(const Mesh& source) {
+    welded.reserve(source.positions.size());
     std::unordered_map<std::uint64_t, int, KeyHash> byPlace(source.positions.size());
     for (std::size_t i = 0; i < source.positions.size(); ++i) {
         const int u = UvStep(source.uvs[i].x), v = UvStep(source.uvs[i].y);
@@ -90,7 +91,6 @@ std::vector<int> MarsImpactTerrain::Weld(const Mesh& source) {
         if (isNew) AddVertex(source.positions[i], source.normals[i], source.positions[i].Normalized());
         welded.push_back(entry->second);
     }
-    return welded;
 }
 
 void MarsImpactTerrain::AddRoot(std::array<int, 3> corners) {

@@ -22,10 +22,11 @@ public:
 
     /// `source` is a sphere of latitudes and longitudes; its seam and poles are welded shut.
     explicit MarsImpactTerrain(const Mesh& source);
-    /// Only keeps the room for `source`; `Build` makes the mesh.
+    /// Only welds the vertices of `source`, which may take longer than a frame, so it may run on a worker thread
+    /// while the terrain is not yet shown. `Build` adds the faces.
     MarsImpactTerrain(const Mesh& source, Unbuilt);
-    /// Welds `source` and adds its faces, waiting a frame after every `facesPerStep` of them (never for 0), so that a
-    /// fine relief costs no single frame much. The mesh is whole once it ends; `source` must last as long.
+    /// Adds the faces of `source`, waiting a frame after every `facesPerStep` of them (never for 0), so that a fine
+    /// relief costs no single frame much. The mesh is whole once it ends; `source` must last as long.
     Routine Build(const Mesh& source, int facesPerStep);
 
     const MeshPtr& GetMesh() const { return mesh; }
@@ -90,7 +91,7 @@ private:
     static std::pair<int, int> Ends(EdgeKey key);
     static Vector3 Unit(Vector3 v, Vector3 fallback);
 
-    std::vector<int> Weld(const Mesh& source);
+    void Weld(const Mesh& source);
     void AddRoot(std::array<int, 3> corners);
     int AddVertex(Vector3 position, Vector3 normal, Vector3 direction);
     int AppendVertex(Vector3 position, Vector3 normal, Vector3 direction, Vector4 tangent, Vector2 uv);
@@ -122,6 +123,7 @@ private:
     std::vector<Face> faces;
     std::unordered_map<EdgeKey, Edge, KeyHash> edges;
     std::vector<Bin> bins;
+    std::vector<int> welded; ///< The vertex of each of the source's, until the faces are built.
     /// A vertex has one u, so the triangles on the seam and at the poles are drawn with copies.
     std::unordered_map<int, std::vector<int>> aliasesByVertex;
     float maximumRadius = 1.05f;

@@ -1,5 +1,7 @@
 #include "mars/view/MarsPlanetView.h"
 
+#include "engine/scene/Background.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Time.h"
@@ -78,7 +80,15 @@ Routine MarsPlanetView::Initialize(std::shared_ptr<const MarsSimulationAssets> a
     surface->Set("_PreviousImpactMask", masks.previousImpactMask);
     ground = AddMesh(node(), nullptr, surface);
     sourceTerrain = assets->terrainMesh;
-    impactTerrain = std::make_unique<MarsImpactTerrain>(*sourceTerrain, MarsImpactTerrain::Unbuilt{});
+    {
+        // Welding the relief takes longer than a frame, so it is done aside; its faces then come a few thousand a
+        // frame.
+        Background<std::unique_ptr<MarsImpactTerrain>> welding([source = sourceTerrain] {
+            return std::make_unique<MarsImpactTerrain>(*source, MarsImpactTerrain::Unbuilt{});
+        });
+        while (!welding.Ready()) co_await Wait::NextFrame();
+        impactTerrain = welding.Take();
+    }
     co_await impactTerrain->Build(*sourceTerrain, MarsImpactTerrain::BuildFacesPerFrame);
     ground->mesh = impactTerrain->GetMesh();
     ShowMarks();
