@@ -6,7 +6,7 @@ namespace pelmora {
 namespace {
 
 const Mesh& Relief() {
-    static const MeshPtr relief = MarsPlanetView::BuildSphere(384, 192, nullptr);
+    static const MeshPtr relief = MarsPlanetView::BuildSphere(320, 160, nullptr);
     return *relief;
 }
 

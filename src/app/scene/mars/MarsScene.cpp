@@ -50,7 +50,7 @@ std::shared_ptr<MarsSimulationAssets> MakeAssets() {
     assets->vfxShader = "impact_dust";
     assets->meteorMesh = templates::RockMesh();
     assets->missileMesh = templates::MissileMesh();
-    assets->terrainMesh = MarsPlanetView::BuildSphere(384, 192, assets->height.get());
+    assets->terrainMesh = MarsPlanetView::BuildSphere(320, 160, assets->height.get());
     assets->shellMesh = MarsPlanetView::BuildSphere(96, 48, nullptr);
     assets->meteorVisualPrefab = templates::Rock(assets->meteorMesh);
     assets->missileVisualPrefab = templates::Missile(assets->missileMesh);
