@@ -59,6 +59,10 @@ protected:
     Vector2 Middle() const { return Screen::Size() / 2; }
     /// Where a screen point lies on the plane of the planet.
     Vector3 OnPlane(Vector2 point) const { return *PlaneHit(camera->ScreenPointToRay(point), {}); }
+    Vector2 ToScreen(Vector3 point) const {
+        const Vector3 screen = camera->WorldToScreen(point);
+        return {screen.x, screen.y};
+    }
 
     void Drag(Vector2 from, Vector2 to) {
         Input::Press(0, from);
@@ -146,7 +150,8 @@ TEST_F(CollisionDesignerTest, TakesNoCoinsWithoutAPreviewNorWhenTheWalletRefuses
 }
 
 TEST_F(CollisionDesignerTest, ASidewaysDragForecastsAnOrbitWithoutMovingTheBodies) {
-    const Vector2 press = Middle() + Vector2{4, 0};
+    // Toward the rim, where the press itself says which way is straight out.
+    const Vector2 press = ToScreen({80, 0, 0});
     Input::Press(0, press);
     RunFrames();
     EXPECT_TRUE(designer->IsAiming());
@@ -161,6 +166,33 @@ TEST_F(CollisionDesignerTest, ASidewaysDragForecastsAnOrbitWithoutMovingTheBodie
     EXPECT_FALSE(earthImpact->launchedAsHeadOn);
     const Vector3 inward = (planet->position - earth->position).Normalized();
     EXPECT_LT(Dot(earth->velocity.Normalized(), inward), 0.9f) << "round the planet, not straight at it";
+}
+
+// No hand finds the very middle: a press a hair beside it, and then the drag, says which way is straight out.
+TEST_F(CollisionDesignerTest, APressNearTheCentreLeavesTheStraightWayToTheDrag) {
+    struct Case {
+        std::vector<Vector3> path;
+        bool headOn;
+    };
+    const Case cases[]{
+        {{{0, 0, 5}, {150, 0, 5}, {1200, 0, 0}}, true}, // Out along x, whatever the hair beside the middle.
+        {{{0, 0, -5}, {60, 0, -5}, {150, 0, 0}, {900, 0, 0}, {1100, 0, 900}}, false}, // Out, then swung sideways.
+    };
+    for (const Case& c : cases) {
+        designer->SetEnabled(true);
+        Input::Press(0, ToScreen(c.path.front()));
+        RunFrames();
+        for (size_t i = 1; i < c.path.size(); ++i) {
+            Input::Move(0, ToScreen(c.path[i]));
+            RunFrames();
+        }
+        Input::Release(0, ToScreen(c.path.back()));
+        RunFrames();
+        ASSERT_TRUE(popup->IsActive());
+        EXPECT_EQ(designer->orbitLine->points.size() == 2, c.headOn);
+        designer->OnYesButton();
+        EXPECT_EQ(earthImpact->launchedAsHeadOn, c.headOn);
+    }
 }
 
 TEST(CollisionDesignFormulas, ShapeTheLaunchFromTheDrag) {

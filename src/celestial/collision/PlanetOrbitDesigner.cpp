@@ -46,6 +46,13 @@ std::optional<Vector3> PlanetOrbitDesigner::BaseDir() const {
     return baseDirInitialized ? std::optional(baseDirWorld) : std::nullopt;
 }
 
+void PlanetOrbitDesigner::SetBaseDirToward(Vector3 point, float leastOffset) {
+    const Vector3 flat{point.x - orbitCenter.x, 0, point.z - orbitCenter.z};
+    if (flat.SqrLength() <= leastOffset * leastOffset) return;
+    baseDirWorld = flat.Normalized();
+    baseDirInitialized = true;
+}
+
 float PlanetOrbitDesigner::TotalGM() const {
     return nbody->G * (centralBody->mass + orbitingBody->mass);
 }
@@ -63,9 +70,12 @@ void PlanetOrbitDesigner::TryBeginOrbitDrag(Vector2 screenPos) {
     orbitCenter = centralBody->position;
     orbitPlane = OrbitPlane::Through(orbitCenter, ORBIT_PLANE_NORMAL);
     if (const auto onPlane = PlaneHit(ray, orbitPlane)) dragStartWorld = *onPlane;
-    const float dx = dragStartWorld.x - orbitCenter.x, dz = dragStartWorld.z - orbitCenter.z;
-    baseDirInitialized = dx * dx + dz * dz > 1e-4f;
-    if (baseDirInitialized) baseDirWorld = Vector3{dx, 0, dz} / std::sqrt(dx * dx + dz * dz);
+    // The ray meets a sphere at its radius, wherever on the planet the press falls.
+    planetRadius = Distance(hit->point, orbitCenter);
+    // Half a pixel off the middle would name a direction that nobody chose: a press near the centre leaves it to the
+    // way the drag leaves the planet.
+    baseDirInitialized = false;
+    SetBaseDirToward(dragStartWorld, std::max(1e-2f, planetRadius / 2));
     gestureOrbitBlend = 0;
     ClearLine();
     previewPath.clear();
@@ -74,6 +84,7 @@ void PlanetOrbitDesigner::TryBeginOrbitDrag(Vector2 screenPos) {
 void PlanetOrbitDesigner::UpdateOrbitDrag(Vector2 screenPos) {
     const auto hit = HitOnPlane(screenPos);
     if (!hit || Distance(*hit, orbitCenter) < 0.001f) return;
+    if (!baseDirInitialized) SetBaseDirToward(*hit, planetRadius);
     gestureOrbitBlend = ComputeOrbitBlendByPerp(*hit - orbitCenter, BaseDir(), shape);
     if (gestureOrbitBlend < straightModeMaxBlend) {
         const auto shot = ComputeStraightShotState(*hit, orbitCenter, TotalGM(), BaseDir(), shape);

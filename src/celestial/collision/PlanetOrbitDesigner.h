@@ -72,6 +72,9 @@ private:
     void ConfirmOrbit(Vector2 screenPos);
     std::optional<Vector3> HitOnPlane(Vector2 screenPos) const;
     std::optional<Vector3> BaseDir() const;
+    /// Takes the direction of `point` from the orbit centre as the straight way out, when it lies farther than
+    /// `leastOffset` from it across the plane.
+    void SetBaseDirToward(Vector3 point, float leastOffset);
     void DrawStraightPreview(Vector3 startPos);
     void DrawOrbitPreview(const LaunchState& state);
     void ColourByRocheZone();
@@ -86,6 +89,7 @@ private:
 
     std::optional<Preview> previewed;
     Ref<PlanetCollisionStageController> stage; ///< Found once: its hint and its tidal stretch.
+    float planetRadius = 0; ///< Of the central body, as the press found it.
 };
 
 /// The collision report's id of a planet, from the beginning of its node's name: "EARTH", "SUN", "MERCURY", ...,
