@@ -38,6 +38,7 @@ private:
     };
 
     static std::map<std::string, Entry, std::less<>>& Entries();
+    static Entry* Find(std::string_view name, const std::type_info& type);
     static std::shared_ptr<void> Load(std::string_view name, const std::type_info& type);
     static std::function<std::shared_ptr<void>()> Maker(std::string_view name, const std::type_info& type);
 };
