@@ -1,9 +1,11 @@
+#include "engine/scene/Parallel.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "support/WorldTest.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace pelmora {
@@ -219,6 +221,25 @@ TEST_F(SceneTest, ResourcesLoadAsideOnAWorkerThreadAndPassTheirFailureOn) {
     const auto kept = Resources::Load<std::string>("Aside");
     EXPECT_EQ(Resources::LoadAsync<std::string>("Aside").Take(), kept);
     Resources::Clear();
+}
+
+TEST(ForEachRange, EveryIndexIsVisitedOnceInRangesThatMeetEndToEnd) {
+    for (const std::size_t count : std::initializer_list<std::size_t>{0, 1, 4095, 100'003}) {
+        std::vector<std::atomic<int>> visits(count);
+        std::mutex lock;
+        std::vector<std::pair<std::size_t, std::size_t>> ranges;
+        ForEachRange(count, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) ++visits[i];
+            const std::scoped_lock locked(lock);
+            ranges.emplace_back(begin, end);
+        });
+        EXPECT_TRUE(std::ranges::all_of(visits, [](const std::atomic<int>& n) { return n == 1; })) << count;
+        std::ranges::sort(ranges);
+        for (std::size_t i = 1; i < ranges.size(); ++i) EXPECT_EQ(ranges[i - 1].second, ranges[i].first) << count;
+        if (std::thread::hardware_concurrency() > 1 && count > 10'000) {
+            EXPECT_GT(ranges.size(), 1u);
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Parallel.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Format.h"
 
@@ -87,15 +88,18 @@ void QorPlanet::PullTowardBlackHole() {
     Mesh& mesh = *generatedMesh;
     mesh.colors.resize(mesh.positions.size());
     const AccretionStepper accrete(localHole, Vector3::up, AccretionSettings());
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        AccretionResult step;
-        if (crustWeight > leastWeight) {
-            Vector3 pulled = mesh.positions[i];
-            step = accrete(pulled);
-            mesh.positions[i] += (pulled - mesh.positions[i]) * crustWeight;
+    // Each vertex is pulled on its own, so the crust is shared out among the cores.
+    ForEachRange(mesh.positions.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            AccretionResult step;
+            if (crustWeight > leastWeight) {
+                Vector3 pulled = mesh.positions[i];
+                step = accrete(pulled);
+                mesh.positions[i] += (pulled - mesh.positions[i]) * crustWeight;
+            }
+            mesh.colors[i] = Grey(AccretionGlow(crustWeight, step, glowStrength, glowFadeByDissolve));
         }
-        mesh.colors[i] = Grey(AccretionGlow(crustWeight, step, glowStrength, glowFadeByDissolve));
-    }
+    });
     mesh.bounds = stretchedBounds;
     mesh.MarkChanged(Mesh::Positions);
     mesh.MarkChanged(Mesh::Colors);
