@@ -52,6 +52,23 @@ TEST_F(CanvasPaintTest, GroupsFadeAndWhatIsClippedAwayIsLeftOut) {
     EXPECT_THAT(overlay.batches[0].clip.min, IsNear(Vector2{540, 260}, 0.01f));
 }
 
+TEST_F(CanvasPaintTest, AShadowLiesUnderEachGlyphBelowAndToTheRight) {
+    auto& label = AddRect(canvas, "Text").Add<Label>();
+    label.SetText("A<color=#FF0000>B</color>");
+    label.color.a = 0.5f;
+    label.shadow = Color::black;
+    ASSERT_EQ(Canvas::Paint().mesh.positions.size(), 4u * 4);
+
+    const Mesh& mesh = Canvas::Paint().mesh;
+    for (const std::size_t glyph : {0, 1}) {
+        const std::size_t shade = 4 * glyph, ink = 4 * (glyph + 2);
+        EXPECT_EQ(mesh.colors[shade], (Color{0, 0, 0, 0.5f}));
+        EXPECT_GT(mesh.positions[shade].x, mesh.positions[ink].x);
+        EXPECT_LT(mesh.positions[shade].y, mesh.positions[ink].y);
+    }
+    EXPECT_EQ(mesh.colors[12], (Color{1, 0, 0, 0.5f}));
+}
+
 TEST_F(CanvasPaintTest, TheAtlasDropsOldSizesAndGrowsOnlyForOneFramesNeeds) {
     auto& label = AddRect(canvas, "Text").Add<Label>();
     label.SetText("MWQ");

@@ -60,6 +60,7 @@ Label& AddHint(Node& parent, std::string name, Color color, int row) {
     const Vector2 position{0, -theme::belowTopBar - 16 - static_cast<float>(row) * 56};
     Label& hint = AddLabel(parent, std::move(name), Placement::At(anchor::top, position, {1120, 56}),
                            theme::Line(34, Align::Center, Font::Bold), color);
+    hint.shadow = theme::shadow; // It may lie over a pale planet.
     hint.node().SetSiblingIndex(0); // Under the panels.
     hint.node().SetActive(false);
     return hint;

@@ -16,6 +16,7 @@ constexpr Color scrim = Color::Hex(0x02050A, 0.6f);
 constexpr Color text = Color::Hex(0xE6EEF7);
 constexpr Color muted = Color::Hex(0xA7BBCA);
 constexpr Color ink = Color::Hex(0x07111D); ///< Text on a bright fill.
+constexpr Color shadow = Color::Hex(0x02050A, 0.85f); ///< Under text that stands over the scene itself.
 constexpr Color accent = Color::Hex(0x4FC3F7);
 constexpr Color coin = Color::Hex(0xFFB74D);
 constexpr Color danger = Color::Hex(0xEF5350);

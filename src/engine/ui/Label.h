@@ -11,6 +11,9 @@ class Label : public Cloneable<Label, Graphic> {
 public:
     Label() { takesPresses = false; }
 
+    /// Drawn under the glyphs, a little below and to the right, so that text stays legible over a pale picture.
+    Color shadow = Color::clear;
+
     const std::string& Text() const { return text; }
     /// Costs nothing when the text is the same.
     void SetText(std::string_view value);

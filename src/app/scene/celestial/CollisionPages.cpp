@@ -15,6 +15,7 @@ Label& AddGuide(Node& canvas) {
     Label& guide = AddHint(canvas, "PlanetGuideText", theme::accent);
     Label& translation = AddCaption(guide.node(), "Translation", Placement::At(anchor::bottom, {0, -48}, {1120, 48}),
                                     theme::Line(28, Align::Center), "COLLISION_GUIDE", theme::text);
+    translation.shadow = theme::shadow;
     const auto follow = [&translation] { translation.node().SetActive(!Localization::IsKorean()); };
     Localization::OnLocaleChanged.Add(&translation, follow);
     follow();

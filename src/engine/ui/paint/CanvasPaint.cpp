@@ -78,18 +78,27 @@ void PaintLabel(Brush& brush, Label& label, Tint tint) {
     const TextBlock& block = label.Block();
     const ShapedText& glyphs = label.Shaped();
     const Vector2 em = frame.scale * block.size;
+    const Vector2 shadowShift = Vector2{1, -1} * std::max(1.0f, std::round(0.06f * em.y));
     for (std::size_t row = 0; row < block.lines.size(); ++row) {
         const TextBlock::Line& line = block.lines[row];
-        Vector2 pen = block.LineStart(row, label.Style()) * frame.scale;
-        const Vector2 start = frame.ToScreen(pen);
-        const Rect reach{start - em, start + Vector2{line.width * frame.scale.x, 0} + em};
+        const Vector2 start = block.LineStart(row, label.Style()) * frame.scale;
+        const Vector2 screenStart = frame.ToScreen(start);
+        const Rect reach{screenStart - em, screenStart + Vector2{line.width * frame.scale.x, 0} + em};
         if (frame.upright && !Touches(reach, brush.clip)) continue;
 
-        for (const ShapedGlyph& glyph : std::span(glyphs).subspan(line.first, line.end - line.first)) {
-            const Color color = glyph.color ? glyph.color->WithAlpha(glyph.color->a * label.color.a) : label.color;
-            if (glyph.HasInk()) brush.Glyph(*glyph.face, glyph.index, em.y, pen + glyph.offset * em, tint(color));
-            pen.x += glyph.advance * em.x;
-        }
+        const auto ink = [&](Vector2 pen, const auto& colorOf) {
+            for (const ShapedGlyph& glyph : std::span(glyphs).subspan(line.first, line.end - line.first)) {
+                if (glyph.HasInk())
+                    brush.Glyph(*glyph.face, glyph.index, em.y, pen + glyph.offset * em, colorOf(glyph));
+                pen.x += glyph.advance * em.x;
+            }
+        };
+        if (label.shadow.a > 0)
+            ink(start + shadowShift,
+                [&](const ShapedGlyph&) { return tint(label.shadow.WithAlpha(label.shadow.a * label.color.a)); });
+        ink(start, [&](const ShapedGlyph& glyph) {
+            return tint(glyph.color ? glyph.color->WithAlpha(glyph.color->a * label.color.a) : label.color);
+        });
     }
 }
 
