@@ -36,6 +36,30 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
     return quoted ? std::nullopt : std::optional(words);
 }
 
+/// Writes out each block from "repeat N" to its "end" N times; the copies keep the lines they stand on.
+std::vector<Step> Unrolled(const std::vector<Step>& written, const std::filesystem::path& file) {
+    std::vector<Step> steps;
+    std::vector<std::pair<std::size_t, int>> open; ///< Where each open block began, and how often it is played.
+    for (const Step& step : written) {
+        if (step.verb == "repeat") {
+            if (step.words.size() != 1) Fail("{}:{}: repeat takes one count", file.string(), step.line);
+            const int count = ParseInteger(step.words[0]).value_or(-1);
+            if (count < 1) Fail("{}:{}: \"{}\" is not a count of 1 or more", file.string(), step.line, step.words[0]);
+            open.emplace_back(steps.size(), count);
+        } else if (step.verb == "end") {
+            if (open.empty()) Fail("{}:{}: end without a repeat", file.string(), step.line);
+            const auto [begin, count] = open.back();
+            open.pop_back();
+            const std::vector<Step> block(steps.begin() + static_cast<std::ptrdiff_t>(begin), steps.end());
+            for (int copy = 1; copy < count; ++copy) steps.insert(steps.end(), block.begin(), block.end());
+        } else {
+            steps.push_back(step);
+        }
+    }
+    if (!open.empty()) Fail("{}: a repeat has no end", file.string());
+    return steps;
+}
+
 } // namespace
 
 float Step::Number(std::size_t index) const {
@@ -58,16 +82,16 @@ std::vector<Step> ReadScript(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) Fail("{} cannot be read", file.string());
 
-    std::vector<Step> steps;
+    std::vector<Step> written;
     std::istringstream lines(*text);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         const auto words = SplitWords(line);
         if (!words) Fail("{}:{}: a quote is not closed", file.string(), number);
-        if (!words->empty()) steps.push_back({number, words->front(), {words->begin() + 1, words->end()}});
+        if (!words->empty()) written.push_back({number, words->front(), {words->begin() + 1, words->end()}});
     }
-    return steps;
+    return Unrolled(written, file);
 }
 
 } // namespace pelmora

@@ -29,7 +29,7 @@ struct Step {
 std::optional<int> ParseInteger(std::string_view word);
 
 /// Blanks part the words, except between double quotes, and a word that opens with # begins a comment. A backslash
-/// stays as it is, for the patterns' sake, but \" is a quote.
+/// stays as it is, for the patterns' sake, but \" is a quote. The steps from "repeat N" to "end" are played N times.
 std::vector<Step> ReadScript(const std::filesystem::path& file);
 
 } // namespace pelmora
