@@ -63,7 +63,7 @@ void SplitSeam(Mesh& mesh) {
 } // namespace
 
 void TileGrid(Mesh& mesh, int columns, int rows, int size) {
-    const auto cells = static_cast<std::size_t>(columns * rows);
+    const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
     const std::vector<std::uint32_t> byRow(mesh.indices.end() - static_cast<std::ptrdiff_t>(6 * cells),
                                            mesh.indices.end());
     auto at = static_cast<std::uint32_t>(mesh.indices.size() - 6 * cells);
