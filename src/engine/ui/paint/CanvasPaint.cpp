@@ -79,6 +79,7 @@ void PaintLabel(Brush& brush, Label& label, Tint tint) {
     const ShapedText& glyphs = label.Shaped();
     const Vector2 em = frame.scale * block.size;
     const Vector2 shadowShift = Vector2{1, -1} * std::max(1.0f, std::round(0.06f * em.y));
+    const Color shade = tint(label.shadow.WithAlpha(label.shadow.a * label.color.a));
     for (std::size_t row = 0; row < block.lines.size(); ++row) {
         const TextBlock::Line& line = block.lines[row];
         const Vector2 start = block.LineStart(row, label.Style()) * frame.scale;
@@ -93,9 +94,7 @@ void PaintLabel(Brush& brush, Label& label, Tint tint) {
                 pen.x += glyph.advance * em.x;
             }
         };
-        if (label.shadow.a > 0)
-            ink(start + shadowShift,
-                [&](const ShapedGlyph&) { return tint(label.shadow.WithAlpha(label.shadow.a * label.color.a)); });
+        if (label.shadow.a > 0) ink(start + shadowShift, [shade](const ShapedGlyph&) { return shade; });
         ink(start, [&](const ShapedGlyph& glyph) {
             return tint(glyph.color ? glyph.color->WithAlpha(glyph.color->a * label.color.a) : label.color);
         });
