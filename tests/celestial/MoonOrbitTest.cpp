@@ -8,6 +8,17 @@
 namespace pelmora {
 namespace {
 
+/// Counts the Moon's pieces that strike the Earth's trigger.
+class StrikeCounter : public Component {
+public:
+    int strikes = 0;
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (other.node().tag == "Moon") ++strikes;
+    }
+};
+
 /// A clock, a wallet, an Earth with its trigger at the origin and a Moon of `pieces` pieces on a small circle.
 class MoonOrbitTest : public WorldTest {
 protected:
@@ -22,9 +33,11 @@ protected:
             auto& sphere = trigger.Add<SphereCollider>();
             sphere.isTrigger = true;
             sphere.radius = 1000;
+            strikes = trigger.Add<StrikeCounter>();
             shop = World::Create("Shop");
             shop->SetActive(false);
             report = World::Create("Report").Add<Label>().node().Add<LocalizedText>();
+            roche = World::Create("Roche").Add<Label>();
 
             Node& root = World::Create("Moon");
             moonObject = root.CreateChild("MoonObject");
@@ -41,6 +54,7 @@ protected:
             moon->fragmentsRoot = fragments;
             moon->ShopPanel = shop;
             moon->moonReportLocalizer = report;
+            moon->rocheLimitUI = roche;
         });
         RunFrames();
     }
@@ -55,7 +69,16 @@ protected:
     Ref<DataController> wallet;
     Ref<SimTimeController> clock;
     Ref<Node> earth, shop, moonObject;
+    const decltype(FormatValue::value)& Variable(std::string_view name) const {
+        const auto found = std::ranges::find(report->arguments, name, &FormatArgument::name);
+        EXPECT_NE(found, report->arguments.end()) << name;
+        return found->value.value;
+    }
+    std::string Flag(std::string_view name) const { return std::get<std::string>(Variable(name)); }
+
     Ref<LocalizedText> report;
+    Ref<Label> roche;
+    Ref<StrikeCounter> strikes;
     Ref<MoonOrbit> moon;
 };
 
@@ -169,19 +192,79 @@ TEST_F(MoonOrbitTest, TheSpiralTearsTheMoonIntoARingFromWhichSomePiecesFall) {
     EXPECT_EQ(gone, falling) << "the fallers struck the Earth, and the ring goes on";
 }
 
-TEST_F(MoonOrbitTest, TheReportSaysWhetherARingFormed) {
-    moon->StartSpiralIn();
-    const auto variable = [&](std::string_view name) {
-        return std::ranges::find(report->arguments, name, &FormatArgument::name)->value.value;
+/// Each way down tells its own story on the report and counts the pieces that the player sees come down.
+TEST_F(MoonOrbitTest, TheReportTellsHowTheMoonCameDown) {
+    const struct {
+        void (MoonOrbit::*start)();
+        const char* story;
+        std::int64_t fragments;
+    } cases[] = {
+        {&MoonOrbit::StartDiveStraight, "straight", pieceCount},
+        {&MoonOrbit::StartSpiralIn, "hasRing", pieceCount},
+        {&MoonOrbit::TriggerOrbitRandomImpactEvent, "shower", 10},
     };
-    EXPECT_EQ(std::get<std::string>(variable("hasRing")), "True");
-    const auto fragments = std::get<std::int64_t>(variable("fragments"));
-    EXPECT_GE(fragments, 8);
-    EXPECT_LE(fragments, 12);
+    for (const auto& [start, story, fragments] : cases) {
+        SCOPED_TRACE(story);
+        report->arguments.clear();
+        (moon.Get()->*start)();
+        for (const char* flag : {"straight", "hasRing", "shower", "swallowed"})
+            EXPECT_EQ(Flag(flag), flag == std::string_view(story) ? "True" : "False") << flag;
+        EXPECT_EQ(std::get<std::int64_t>(Variable("fragments")), fragments);
+        EXPECT_EQ(std::ssize(report->arguments), 12);
+        moon->isDiving = false; // So that the next one may start.
+    }
     moon->moonText(false, 300, 100, 90, 300, 1e10, 15000);
-    EXPECT_EQ(std::get<std::string>(variable("hasRing")), "False");
-    EXPECT_EQ(std::ssize(report->arguments), 9) << "a variable is replaced, not added again";
-    EXPECT_FLOAT_EQ(std::get<float>(variable("dayChange")), 12.3f);
+    EXPECT_EQ(Flag("hasRing"), "False");
+    EXPECT_EQ(std::ssize(report->arguments), 12) << "a variable is replaced, not added again";
+    EXPECT_FLOAT_EQ(std::get<float>(Variable("dayChange")), 12.3f);
+}
+
+TEST_F(MoonOrbitTest, AShowerDuringADiveLeavesTheDivesReport) {
+    moon->StartSpiralIn();
+    moon->TriggerOrbitRandomImpactEvent();
+    EXPECT_EQ(Flag("hasRing"), "True");
+    EXPECT_EQ(Flag("shower"), "False");
+}
+
+TEST_F(MoonOrbitTest, APlanetGrownOutToTheMoonTakesItInWholeWithItsReport) {
+    clock->simSpeed = 1; // It goes on turning while the planet grows.
+    RunFrames();
+    for (float scale = 1; moon && scale < 9; scale += 0.25f) {
+        earth->SetLocalScale(Vector3::one * scale);
+        RunFrames();
+    }
+    RunFrames(60);
+    EXPECT_FALSE(moon) << "the Moon is gone";
+    EXPECT_EQ(strikes->strikes, 0) << "not a single piece struck as a meteor of its own";
+    EXPECT_TRUE(Logged("[MoonOrbit] The planet has grown out to the Moon and swallows it whole."));
+    EXPECT_EQ(Flag("swallowed"), "True");
+    EXPECT_EQ(Flag("hasRing"), "False");
+    EXPECT_EQ(std::get<std::int64_t>(Variable("fragments")), pieceCount);
+}
+
+TEST_F(MoonOrbitTest, ADivesOwnPiecesStillStrikeOneByOne) {
+    earth->SetLocalScale(Vector3::one * 5); // Its surface lies beyond the release distance.
+    moon->StartDiveStraight();
+    RunSeconds(4);
+    EXPECT_EQ(strikes->strikes, pieceCount);
+    EXPECT_EQ(Flag("straight"), "True");
+    EXPECT_EQ(Flag("swallowed"), "False");
+}
+
+TEST_F(MoonOrbitTest, TheRocheLabelFadesOutWhenABlackHoleTakesTheMoonHalfwayThrough) {
+    Node& hole = World::Create("Black hole");
+    hole.SetPosition({0, 0, 4000});
+    moon->blackHoleDiveSpeed = 400;
+    moon->node().SetPosition({0, 0, 5100});
+    moon->StartDiveToBlackHole(&hole);
+    for (int i = 0; i < 600 && !roche->node().IsActive(); ++i) RunFrames();
+    ASSERT_TRUE(roche->node().IsActive()) << "the label starts inside 5000";
+    RunSeconds(1.5f);
+    ASSERT_FALSE(moon) << "the Moon is gone while the label stands";
+    EXPECT_EQ(roche->color.a, 1);
+    RunSeconds(3);
+    EXPECT_EQ(roche->color.a, 0);
+    EXPECT_FALSE(roche->node().IsActive());
 }
 
 class SmallMoonTest : public MoonOrbitTest {

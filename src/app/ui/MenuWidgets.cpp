@@ -44,6 +44,15 @@ void ShowAsCoins(const MenuRow& row) {
             theme::coin);
 }
 
+void ShowAsBalance(const MenuRow& row, std::string captionKey) {
+    Node& frame = *row.value.node().Parent();
+    AddIcon(frame, "Wallet", Placement::At(anchor::left, {22, 0}, {28, 28}), "account_balance_wallet", theme::muted);
+    row.value.node().Get<UiRect>()->Place(Placement::Fill(40, 0, 12, 0));
+    auto& caption = row.unit.node().Add<LocalizedText>();
+    caption.key = std::move(captionKey);
+    caption.Refresh();
+}
+
 MultiplierRow AddMultiplierRow(Node& page, std::string name) {
     MultiplierRow row{AddRow(page, std::move(name), theme::touch), {}};
     SortIn(row.node, theme::touch);

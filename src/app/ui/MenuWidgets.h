@@ -32,6 +32,9 @@ struct MenuRow {
 MenuRow AddMenuRow(Node& page, const EntryText& text);
 /// Draws the row's figure in amber with a coin where another row has its unit, so that it reads as coins.
 void ShowAsCoins(const MenuRow& row);
+/// Draws the row's figure as a plain figure beside a wallet, with `captionKey` where another row has its unit, so that
+/// a balance shown among the prices of the buttons below it is not taken for one of them.
+void ShowAsBalance(const MenuRow& row, std::string captionKey);
 
 /// x0.1, x0.5, x2 and x10.
 struct MultiplierRow {

@@ -2,10 +2,12 @@
 
 #include "celestial/moon/MoonMotion.h"
 #include "core/clock/SimTimeController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "impacts/bodies/MeteorGravityBody.h"
 #include "impacts/pipeline/ImpactFXSpawner.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 #include "shell/menu/SlideLerp.h"
@@ -19,6 +21,32 @@ constexpr float epsilon = std::numeric_limits<float>::denorm_min(); ///< Only ex
 
 void SetAlpha(Label* label, float alpha) {
     if (label) label->color.a = alpha;
+}
+
+/// Fades the Roche labels in, holds them and fades them out. It runs on the title, not on the Moon, so that a Moon
+/// swallowed halfway through leaves no label standing.
+Routine FadeRocheLabels(Ref<Label> title, Ref<Label> detail) {
+    for (Label* label : {title.Get(), detail.Get()})
+        if (label) label->node().SetActive(true);
+    const auto fade = [&](float alpha) {
+        SetAlpha(title.Get(), alpha);
+        SetAlpha(detail.Get(), alpha);
+    };
+    for (float t = 0; t < 1;) {
+        t += Time::delta;
+        fade(Clamp01(t));
+        co_await Wait::NextFrame();
+    }
+    fade(1);
+    co_await Wait::Seconds(1);
+    for (float t = 0; t < 1;) {
+        t += Time::delta;
+        fade(1 - Clamp01(t));
+        co_await Wait::NextFrame();
+    }
+    fade(0);
+    for (Label* label : {title.Get(), detail.Get()})
+        if (label) label->node().SetActive(false);
 }
 
 } // namespace
@@ -39,6 +67,9 @@ void MoonOrbit::Start() {
     }
     if (!SimTimeController::Instance) Log::Error("[MoonOrbit] SimTimeController 가 없어 달이 공전하지 않습니다.");
     node().SetPosition(EarthCenter() + Vector3{0, 0, orbitRadius});
+    if (Node* planet = FragmentPlanet())
+        for (SphereCollider* sphere : planet->GetAllInChildren<SphereCollider>())
+            if (sphere->isTrigger && sphere->node().tag == "EarthTrigger") planetTrigger = sphere;
     PrepareDormantMeteors();
     if (rocheLimitUI) {
         for (Label* label : {rocheLimitUI.Get(), rocheDetailUI.Get()}) SetAlpha(label, 0);
@@ -70,8 +101,43 @@ void MoonOrbit::Update() {
     MoveReleasedFragments();
     if (!rocheLimitPlayed && rocheLimitUI && moonDistance <= scaleDistanceStart) {
         rocheLimitPlayed = true;
-        StartRoutine(ShowRocheLimit());
+        rocheLimitUI->StartRoutine(FadeRocheLabels(rocheLimitUI, rocheDetailUI));
     }
+}
+
+// After the frame's routines, where the planet's radius tween runs, and before the next physics step strikes: a planet
+// grown out to the Moon's orbit takes in the Moon as one body, rather than as a hundred meteors that no dive began.
+// A dive's own pieces strike one by one, as they are meant to.
+void MoonOrbit::LateUpdate() {
+    if (!swallowed && !isDiving && TouchesPlanet()) Swallow();
+}
+
+bool MoonOrbit::TouchesPlanet() const {
+    const SphereCollider* trigger = planetTrigger.Get();
+    if (!trigger || !trigger->node().IsActiveInHierarchy() || !fragmentsRoot || !fragmentsRoot->IsActiveInHierarchy())
+        return false;
+    const Vector3 center = trigger->WorldCenter();
+    const float reach = trigger->WorldRadius();
+    return std::ranges::any_of(fragmentsRoot->Children(), [&](const Node* piece) {
+        const auto* sphere = piece->Get<SphereCollider>();
+        if (const auto* meteor = piece->Get<MeteorGravityBody>(); meteor && meteor->HasImpacted()) return false;
+        return sphere && Distance(sphere->WorldCenter(), center) <= reach + sphere->WorldRadius();
+    });
+}
+
+void MoonOrbit::Swallow() {
+    swallowed = true;
+    const int pieces = static_cast<int>(fragmentsRoot->ChildCount());
+    LOG_INFO("[MoonOrbit] The planet has grown out to the Moon and swallows it whole.");
+    FillReport(Story::Swallowed, pieces);
+    const SphereCollider& trigger = *planetTrigger;
+    const Vector3 center = trigger.WorldCenter();
+    const Vector3 up = (node().Position() - center).Normalized();
+    if (impactFXSpawner)
+        impactFXSpawner->SpawnImpact(center + (up == Vector3::zero ? Vector3::up : up) * trigger.WorldRadius(),
+                                     swallowedImpactRadiusKm, "Moon");
+    if (cameraController) cameraController->StopTrackingMoon();
+    node().Destroy();
 }
 
 void MoonOrbit::OrbitStep() {
@@ -134,34 +200,9 @@ void MoonOrbit::ApplyRocheScale() {
     for (Node* piece : fragmentsRoot->Children()) piece->SetLocalScale({scale, scale, scale});
 }
 
-Routine MoonOrbit::ShowRocheLimit() {
-    Label* detail = rocheDetailUI.Get();
-    rocheLimitUI->node().SetActive(true);
-    if (detail) detail->node().SetActive(true);
-    const auto fade = [&](float alpha) {
-        SetAlpha(rocheLimitUI.Get(), alpha);
-        SetAlpha(rocheDetailUI.Get(), alpha);
-    };
-    for (float t = 0; t < 1;) {
-        t += Time::delta;
-        fade(Clamp01(t));
-        co_await Wait::NextFrame();
-    }
-    fade(1);
-    co_await Wait::Seconds(1);
-    for (float t = 0; t < 1;) {
-        t += Time::delta;
-        fade(1 - Clamp01(t));
-        co_await Wait::NextFrame();
-    }
-    fade(0);
-    SetActive(rocheLimitUI ? &rocheLimitUI->node() : nullptr, false);
-    SetActive(rocheDetailUI ? &rocheDetailUI->node() : nullptr, false);
-}
-
 bool MoonOrbit::CanStartDive() const {
     const bool hidden = !fragmentsRoot || !fragmentsRoot->IsActiveInHierarchy();
-    return !hidden && !_fragmentsReleased && !blackHoleConsumeMode;
+    return !hidden && !_fragmentsReleased && !blackHoleConsumeMode && !swallowed;
 }
 
 bool MoonOrbit::PayForDive() {
@@ -184,7 +225,7 @@ bool MoonOrbit::DiveStraight() {
     useSpiralMode = false;
     _diveDirection = (EarthCenter() - node().Position()).Normalized();
     if (cameraController) cameraController->StartTrackingDirectMoon(&node());
-    FillReport(false);
+    FillReport(Story::Straight, static_cast<int>(fragmentsRoot->ChildCount()));
     LOG_INFO("[MoonOrbit] Mode A: Straight Dive Started. Dive Direction set.");
     return true;
 }
@@ -194,7 +235,7 @@ void MoonOrbit::StartSpiralIn() {
     CloseMenu();
     isOrbiting = isDiving = useSpiralMode = true;
     if (cameraController) cameraController->StartTrackingOrbitMoon(&node());
-    FillReport(true);
+    FillReport(Story::Spiral, static_cast<int>(fragmentsRoot->ChildCount()));
     LOG_INFO("[MoonOrbit] Mode B: Spiral In Started.");
 }
 

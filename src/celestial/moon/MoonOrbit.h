@@ -9,6 +9,7 @@ namespace pelmora {
 class EarthOrCameraRotate;
 class ImpactFXSpawner;
 class SlideLerp;
+class SphereCollider;
 
 /// The Moon: it goes round the Earth with the calendar, and in a paid dive falls on it, straight or in a spiral, until
 /// the tides tear its pieces (the children of `fragmentsRoot`) loose. A black hole can swallow it. Distances are world
@@ -75,6 +76,8 @@ public:
     float ringFallInwardSpeed = 300;
     float dayChangeSec = 12.3f; ///< For the report only.
     float oceanEvapPercent = 100; ///< For the report only.
+    /// The whole Moon's, as one impact, when a planet grown past its orbit takes it in.
+    float swallowedImpactRadiusKm = 1737.4f;
 
     void StartDiveStraight();
     void StartSpiralIn();
@@ -84,6 +87,7 @@ public:
     /// Whether a dive may start now: not while the Moon is hidden, broken up or falling into a black hole.
     bool CanStartDive() const;
     bool IsFallingIntoBlackHole() const { return blackHoleConsumeMode; }
+    bool IsSwallowed() const { return swallowed; }
     void HandleCoinsChanged(int oldCoins, int newCoins);
     void RefreshCoinUI(int coins);
 
@@ -102,6 +106,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     Vector3 EarthCenter() const;
@@ -117,20 +122,27 @@ private:
     void SpiralStep();
     void BlackHoleStep();
     void ApplyRocheScale();
-    Routine ShowRocheLimit();
+    /// Whether a piece still on the Moon touches the planet's trigger, which would strike it on the next step.
+    bool TouchesPlanet() const;
+    void Swallow();
 
     void PrepareDormantMeteors();
     void CheckRelease();
     void ReleaseRing(const std::vector<Node*>& pieces, Vector3 center);
     void ReleaseLinear(const std::vector<Node*>& pieces, Vector3 moon);
     void MoveReleasedFragments();
-    void FillReport(bool spiral);
+    /// How the Moon came down, which picks the report's story.
+    enum class Story { Straight, Spiral, Shower, Swallowed };
+    /// `fragments` is how many pieces came down, as the player sees them.
+    void FillReport(Story story, int fragments);
 
     float moonDistance = 0;
     float _lastAppliedScale = -1;
     Vector3 _diveDirection = Vector3::forward;
     std::vector<FragmentData> _releasedFragments;
     bool _fragmentsReleased = false;
+    bool swallowed = false;
+    Ref<SphereCollider> planetTrigger; ///< What the pieces strike, found at the start.
 };
 
 } // namespace pelmora

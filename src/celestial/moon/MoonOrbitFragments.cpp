@@ -133,6 +133,12 @@ void MoonOrbit::MoveReleasedFragments() {
 
 void MoonOrbit::TriggerOrbitRandomImpactEvent() {
     LOG_INFO("[MoonOrbit] >>> Event1 TriggerOrbitRandomImpactEvent CALLED");
+    // Pieces torn from a Moon that no dive brought down have a story of their own; a dive's report stands.
+    if (!isDiving && !_fragmentsReleased && fragmentsRoot && !swallowed) {
+        const int pieces = static_cast<int>(fragmentsRoot->ChildCount());
+        const int falling = orbitalImpactFragmentCount > 0 ? std::min(orbitalImpactFragmentCount, pieces) : pieces;
+        if (falling > 0) FillReport(Story::Shower, falling);
+    }
     SpawnFragmentMeteors(orbitalImpactFragmentCount, true);
 }
 

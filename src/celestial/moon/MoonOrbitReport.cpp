@@ -1,4 +1,5 @@
-// The Moon's report, filled with figures drawn when a dive starts. They are for show: what really falls is the pieces.
+// The Moon's report, filled with figures drawn when the Moon starts to come down. Most are for show: what really falls
+// is the pieces, and the page counts those.
 #include "celestial/moon/MoonOrbit.h"
 #include "engine/scene/Log.h"
 #include "engine/storage/Device.h"
@@ -16,15 +17,24 @@ void SetVariable(LocalizedText& text, std::string_view name, FormatValue value) 
 
 } // namespace
 
-void MoonOrbit::FillReport(bool spiral) {
+void MoonOrbit::FillReport(Story story, int fragments) {
+    // A shower of pieces that fly off sideways is drawn like the spiral's; a Moon taken whole like the straight fall.
+    const bool spiral = story == Story::Spiral || story == Story::Shower;
     Random& random = Device::Get().random;
-    const int fragments = spiral ? random.RangeInt(8, 13) : random.RangeInt(250, 351);
+    // Drawn all the same, so that the figures after it come out of the same sequence as ever; but the page counts the
+    // pieces that the player watched come down.
+    [[maybe_unused]] const int drawnFragments = spiral ? random.RangeInt(8, 13) : random.RangeInt(250, 351);
     const float largest = spiral ? random.Range(30, 80) : random.Range(80, 150);
     const float crust = spiral ? random.Range(40, 80) : random.Range(80, 100);
     const float tsunami = spiral ? random.Range(100, 300) : random.Range(250, 500);
     const double energy = spiral ? random.Range(5e8f, 5e9f) : random.Range(5e9f, 5e10f);
     const float shock = spiral ? random.Range(6000, 15000) : random.Range(12000, 20000);
-    moonText(spiral, fragments, largest, crust, tsunami, energy, shock);
+    if (LocalizedText* text = moonReportLocalizer.Get()) {
+        SetVariable(*text, "straight", story == Story::Straight);
+        SetVariable(*text, "shower", story == Story::Shower);
+        SetVariable(*text, "swallowed", story == Story::Swallowed);
+    }
+    moonText(story == Story::Spiral, fragments, largest, crust, tsunami, energy, shock);
 }
 
 void MoonOrbit::moonText(bool hasRing, int fragments, float largestFragmentKm, float crustDamagePercent, float tsunamiM,

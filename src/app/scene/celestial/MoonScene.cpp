@@ -82,10 +82,26 @@ void WatchStraightDive(const MoonOrbit& moon, EarthOrCameraRotate& rig) {
     rig.camPitch = 18;
 }
 
+/// Pieces turned into meteors at once: a shower of ten that costs nothing, or a paid straight dive whose every piece
+/// falls as a meteor.
+Node& AddMeteorEvents(Node& page, MoonOrbit& moon) {
+    Node& events = AddButtonRow(page, "6.MoonEventBtn");
+    Button& shatter = AddPaidButton(events, "Shatter", TopStrip(88), "MOON_SHATTER", MoonOrbit::diveCost);
+    Button& shower = AddTextButton(events, "Shower", TopStrip(88), "MOON_SHOWER", Tone::Primary);
+    for (Button* button : {&shatter, &shower}) {
+        ShareWidth(button->node());
+        button->onClick.Bind(&Built<FramingSwitcher>(), &FramingSwitcher::ToCenter);
+    }
+    shatter.onClick.Bind(&moon, &MoonOrbit::TriggerStraightDiveImpactEvent);
+    shower.onClick.Bind(&moon, &MoonOrbit::TriggerOrbitRandomImpactEvent);
+    shower.onClick.Bind(&moon, &MoonOrbit::CloseMenu);
+    return events;
+}
+
 void AddMenuEntry(const MainScene& scene, MoonOrbit& moon) {
     Node& page = MenuPage(scene, MenuTab::Disaster);
     const MenuRow row = AddMenuRow(page, {"6.Moon", "brightness_2", "SETUP_MOON", ""});
-    ShowAsCoins(row);
+    ShowAsBalance(row, "MOON_BALANCE");
     moon.coinText = row.value; // The balance that the dives draw on.
 
     Node& attacks = AddButtonRow(page, "6.MoonAttackBtn");
@@ -103,7 +119,7 @@ void AddMenuEntry(const MainScene& scene, MoonOrbit& moon) {
                 if (moon && rig) WatchStraightDive(*moon, *rig);
             });
     }
-    AddFolding(row.button, nullptr, nullptr, &attacks);
+    AddFolding(row.button, nullptr, &AddMeteorEvents(page, moon), &attacks);
 }
 
 /// A figure on the Moon's page: its value is an entry of its own that reads the report's variables.
