@@ -6,7 +6,40 @@
 #include "engine/storage/Settings.h"
 #include "support/WorldTest.h"
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <xxhash.h>
+
+namespace {
+
+enum class Failing { Nothing, Close, FolderSync };
+Failing failing = Failing::Nothing;
+std::string synced; ///< f for a file, d for a folder, in the order of the syncs.
+
+bool Fails(Failing step) {
+    if (failing != step) return false;
+    failing = Failing::Nothing;
+    return true;
+}
+
+} // namespace
+
+/// Stand in for the C library's, to tell what was synced and to fail a step that no state of the disk fails alone.
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    const bool folder = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+    synced += folder ? 'd' : 'f';
+    if (folder && Fails(Failing::FolderSync)) return -1;
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+extern "C" int fclose(FILE* file) {
+    static const auto close = reinterpret_cast<int (*)(FILE*)>(dlsym(RTLD_NEXT, "fclose"));
+    const int result = close(file);
+    return Fails(Failing::Close) ? EOF : result;
+}
 
 namespace pelmora {
 namespace {
@@ -67,6 +100,22 @@ TEST_F(StorageTest, AFailedSaveSaysSoKeepsTheOldFileAndCanBeTriedAgain) {
     EXPECT_TRUE(Preferences::Save());
     Preferences::Open(file);
     EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(StorageTest, AnAtomicWriteSyncsTheFileThenItsFolderAndReportsAFailureOfEither) {
+    synced.clear();
+    Write("kept", "old");
+    EXPECT_EQ(synced, "fd");
+
+    const std::filesystem::path kept = folder / "kept";
+    for (const auto& [step, stored] : {std::pair{Failing::Close, "old"}, {Failing::FolderSync, "new"}}) {
+        failing = step;
+        EXPECT_FALSE(WriteFileAtomically(kept, "new"));
+        EXPECT_EQ(failing, Failing::Nothing) << "the step was not taken";
+        EXPECT_EQ(ReadFile(kept), stored);
+        EXPECT_FALSE(std::filesystem::exists(kept.string() + ".tmp"));
+        ASSERT_TRUE(WriteFileAtomically(kept, "old"));
+    }
 }
 
 TEST_F(StorageTest, TheManifestCatchesAChangedCutOrMissingAsset) {

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <memory>
 #include <unistd.h>
@@ -11,10 +12,21 @@ namespace {
 using OpenFile = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
 bool WriteToDisk(const std::filesystem::path& file, std::string_view bytes) {
-    const OpenFile out(std::fopen(file.c_str(), "wb"));
+    OpenFile out(std::fopen(file.c_str(), "wb"));
     if (!out) return false;
     const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out.get()) == 1;
-    return written && std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+    const bool synced = written && std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+    // A file system may report a failed write only when the file is closed.
+    return std::fclose(out.release()) == 0 && synced;
+}
+
+/// Until the folder is synced, a rename may be lost with the power even though the file's bytes are on the device.
+bool SyncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
 }
 
 } // namespace
@@ -32,7 +44,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path draft = file.string() + ".tmp";
-    if (WriteToDisk(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (WriteToDisk(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return SyncFolderOf(file);
     unlink(draft.c_str());
     return false;
 }

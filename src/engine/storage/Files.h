@@ -10,7 +10,8 @@ namespace pelmora {
 /// Nothing when the file is missing or cannot be read to its end.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-/// Leaves either the old file or the whole new one, even if the power fails, and tells whether it is the new one.
+/// Leaves either the old file or the whole new one, even if the power fails, and tells whether the new one is there
+/// for good: false may still leave it in place when only the sync of its folder failed.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames a damaged file to a name beside it that is still free, and returns that; nothing when it cannot be moved.
