@@ -76,8 +76,13 @@ TEST_F(StorageTest, PreferencesOutlastARunAndKeepTheirKind) {
 }
 
 TEST_F(StorageTest, EachDamagedPreferencesFileIsSetAside) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{\"level\": ", ".damaged"}, {"[1]", ".damaged-2"}, {"", ".damaged-3"}};
+    const std::string deep = fmt::format(R"({{"level": {}{}}})", std::string(100'000, '['), std::string(100'000, ']'));
+    const std::pair<std::string, const char*> cases[] = {{"{\"level\": ", ".damaged"},
+                                                         {"[1]", ".damaged-2"},
+                                                         {"", ".damaged-3"},
+                                                         {deep, ".damaged-4"},
+                                                         {R"({"level": {"inside": 1}})", ".damaged-5"},
+                                                         {R"({"level": 1, "sound": true})", ".damaged-6"}};
     for (const auto& [damage, suffix] : cases) {
         Write("preferences.json", damage);
         Preferences::Open(file);
@@ -85,7 +90,7 @@ TEST_F(StorageTest, EachDamagedPreferencesFileIsSetAside) {
         Preferences::SetInt("level", 1);
         EXPECT_TRUE(Preferences::Save());
     }
-    for (const auto& [damage, suffix] : cases) EXPECT_EQ(ReadFile(file.string() + suffix), damage);
+    for (const auto& [damage, suffix] : cases) EXPECT_TRUE(ReadFile(file.string() + suffix) == damage) << suffix;
 }
 
 TEST_F(StorageTest, AFailedSaveSaysSoKeepsTheOldFileAndCanBeTriedAgain) {

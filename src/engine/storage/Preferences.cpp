@@ -35,6 +35,15 @@ void Set(std::string_view key, Json value) {
     TheStore().changed = true;
 }
 
+/// The store holds integers and texts at the top of one object. Anything else is damage, such as a file nested so deep
+/// that writing it back would overflow the stack.
+Json ParseFlat(std::string_view text) {
+    Json values = Json::parse(text, nullptr, false);
+    const auto flat = [](const Json& value) { return value.is_number_integer() || value.is_string(); };
+    if (!values.is_object() || !std::ranges::all_of(values, flat)) return Json::value_t::discarded;
+    return values;
+}
+
 } // namespace
 
 void Preferences::Open(const std::filesystem::path& file) {
@@ -42,7 +51,7 @@ void Preferences::Open(const std::filesystem::path& file) {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
 
-    Json values = Json::parse(ReadFile(file).value_or(""), nullptr, false);
+    Json values = ParseFlat(ReadFile(file).value_or(""));
     if (values.is_object()) {
         store.values = std::move(values);
     } else if (const auto aside = SetAside(file)) {
