@@ -116,6 +116,11 @@ TEST_F(WalletFileTest, RefusesEveryChangedByteAndEveryTruncation) {
 TEST_F(WalletFileTest, SaysWhatIsWrongWithAPayload) {
     const std::pair<std::string, std::string> cases[]{
         {"not Base64!", "Not Base64"},
+        {fixtures[0] + "-garbage", "Not Base64"},
+        {fixtures[0] + "\n", "Not Base64"},
+        {" " + fixtures[0], "Not Base64"},
+        {fixtures[2].substr(0, fixtures[2].size() - 2), "Not Base64"},
+        {fixtures[2] + "=", "Not Base64"},
         {"AQ==", "too short"},
         {"BwAB", "Unknown payload version: 7"},
         {"Af8BAgM=", "nonce length"},
@@ -130,6 +135,7 @@ TEST_F(WalletFileTest, AFileThatCannotBeReadPausesPaymentsAndNeverFallsBackToThe
     const std::string mirror = Preferences::GetString("Vantor.App.Persistent");
     ExpectLocked("");
     ExpectLocked(fixtures[0].substr(0, 40));
+    ExpectLocked(fixtures[0] + "-garbage");
     EXPECT_TRUE(Logged("Load failed; keeping existing data: CryptoError"));
     for (const char* record :
          {"{", "null", R"({"version":3})", R"({"version":0})", R"({"coins":-1})", R"({"coins":4294967301})",

@@ -98,7 +98,19 @@ std::string Pack(const Kind& kind, ByteView nonce, ByteView body, ByteView tail)
     return {text.begin(), text.begin() + length};
 }
 
+/// The standard alphabet in whole groups of four, padded, with nothing before or after: the decoder alone would stop
+/// quietly at a character that ends a message, and give what came before.
+bool IsBase64(std::string_view text) {
+    const std::size_t padding = text.size() - (text.find_last_not_of('=') + 1);
+    const auto inAlphabet = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    };
+    return text.size() % 4 == 0 && padding <= 2 &&
+           std::ranges::all_of(text.substr(0, text.size() - padding), inAlphabet);
+}
+
 Bytes DecodeBase64(std::string_view text) {
+    Require(IsBase64(text), "Not Base64");
     const Owned<EVP_ENCODE_CTX> context(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
     Require(context != nullptr, "Out of memory");
     EVP_DecodeInit(context.get());
