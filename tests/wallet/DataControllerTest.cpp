@@ -24,6 +24,7 @@ TEST_F(DataControllerTest, SpendsAndEarnsWithinItsLimitsAndTellsOfEachChange) {
     EXPECT_TRUE(wallet.TrySpendCoins(1000, "Test"));
     wallet.ResetCoins(2'147'483'000);
     EXPECT_TRUE(wallet.EarnCoins(1000, "Test"));
+    EXPECT_FALSE(wallet.EarnCoins(1, "Test")) << "a full wallet takes nothing";
     wallet.ResetCoins(-1);
 
     EXPECT_THAT(refused, ElementsAre(1001));
@@ -53,6 +54,44 @@ TEST_F(DataControllerTest, RestoresAMissingFileFromTheMirror) {
     std::filesystem::remove(file);
     EXPECT_EQ(Restart().GetCoins(), 1007);
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(DataControllerTest, ASecondWalletGivesWayToTheFirst) {
+    DataController& first = Restart();
+    first.EarnCoins(5, "Test");
+    const Ref<DataController> second = Make<DataController>([](DataController& copy) { copy.prefsKey = "Another"; });
+    RunFrames();
+    EXPECT_EQ(DataController::I.Get(), &first);
+    EXPECT_FALSE(second) << "its node is gone";
+    EXPECT_FALSE(Preferences::Has("Another")) << "it neither loaded nor saved";
+    EXPECT_EQ(DataController::I->GetCoins(), 1005);
+}
+
+TEST_F(DataControllerTest, OnlyAShortageOpensTheShopAndAStoreThatFailsSaysSo) {
+    std::vector<WalletFault> faults;
+    DataController::OnFault.Add(this, [&faults](WalletFault fault) { faults.push_back(fault); });
+    Node& shop = World::Create("Shop");
+    const struct {
+        WalletFault fault;
+        std::function<void()> inject;
+        const char* logged;
+    } cases[]{{WalletFault::Unsaved, [this] { BreakNextSave(); }, "Save deferred"},
+              {WalletFault::Unreadable, [this] { AtomicWalletFile::Write(file, "-garbage"), Restart(); },
+               "Payments are paused"}};
+    for (const auto& [fault, inject, logged] : cases) {
+        Restart();
+        inject();
+        shop.SetActive(false);
+        faults.clear();
+        EXPECT_FALSE(PayOrOpenShop(100, "Test", &shop));
+        EXPECT_FALSE(DataController::I->EarnCoins(150, "Test"));
+        EXPECT_THAT(faults, ElementsAre(fault, fault));
+        EXPECT_FALSE(shop.IsActive());
+        EXPECT_TRUE(Logged(logged));
+        EXPECT_FALSE(Logged("Not enough coins!"));
+        MendSaving();
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(DataControllerTest, ARefusedPaymentOpensTheShop) {

@@ -38,6 +38,15 @@ void StoreCoins(Stage& stage, const Step& step) {
     });
 }
 
+/// The wallet's file is there, and a folder stands where its next version would be written, so no save succeeds.
+void BlockWalletSaves(Stage& stage, const Step&) {
+    stage.game.EditStoredData([] {
+        const DataController& wallet = World::Create("Wallet").Add<DataController>();
+        if (!wallet.IsReady()) Fail("the wallet cannot be read");
+        std::filesystem::create_directories(wallet.FilePath().string() + ".tmp");
+    });
+}
+
 void Slide(Stage& stage, const Step& step) {
     Slider* slider = NodeAt(step.words[0]).GetInChildren<Slider>(Inactive::Include);
     if (!slider) Fail("{} has no slider", step.words[0]);
@@ -96,6 +105,7 @@ void Dump(Stage&, const Step&) {
 constexpr StepKind kinds[] = {
     {"pref KEY VALUE", StorePreference, true},
     {"coins N", StoreCoins, true},
+    {"block-wallet-saves", BlockWalletSaves, true},
     {"wait SECONDS", [](Stage& stage, const Step& step) { stage.game.RunSeconds(step.Number(0)); }},
     {"wait-hidden PATH SECONDS", WaitUntilHidden},
     {"tap PATH", [](Stage& stage, const Step& step) { stage.hand.Tap(NodeAt(step.words[0])); }},

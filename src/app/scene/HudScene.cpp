@@ -12,6 +12,7 @@
 #include "shell/hud/UIManager.h"
 #include "shell/menu/TopBarMenuController.h"
 #include "wallet/ads/Kestrune_Consent_Controller.h"
+#include "wallet/store/DataController.h"
 #include "weather/cyclone/CycloneDisasterController.h"
 
 namespace pelmora {
@@ -33,6 +34,14 @@ void BindShare(Node& canvas, ToastMessage& toast) {
     button.onClick.Bind(&button.node().Add<ButtonManager>(), &ButtonManager::shareBtn);
     Built<ClipboardShareSheet>().OnShared.Bind(&toast, [&toast](bool copied) {
         toast.ShowLocalized(Localization::mainTable, copied ? "SHARE_COPIED" : "SHARE_FAILED");
+    });
+}
+
+/// Coins that could not be read or stored are no shortage: the player hears that nothing was spent or added.
+void BindWalletFaults(ToastMessage& toast) {
+    DataController::OnFault.Bind(&toast, [&toast](WalletFault fault) {
+        toast.ShowLocalized(Localization::mainTable,
+                            fault == WalletFault::Unreadable ? "WALLET_UNREADABLE" : "WALLET_UNSAVED");
     });
 }
 
@@ -66,7 +75,9 @@ void BuildPrivacyPages(Node& canvas) {
 
 void BuildHud(MainScene& scene) {
     Node& canvas = *scene.canvas;
-    BindShare(canvas, BuildToast(canvas));
+    ToastMessage& toast = BuildToast(canvas);
+    BindShare(canvas, toast);
+    BindWalletFaults(toast);
     BuildPrivacyPages(canvas);
     canvas.Add<UIClickSfxBinder>();
 

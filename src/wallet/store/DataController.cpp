@@ -102,10 +102,18 @@ bool DataController::Commit(const PersistentState& candidate) {
     return true;
 }
 
+bool DataController::ReadyOrTell() const {
+    if (!state) OnFault(WalletFault::Unreadable);
+    return state.has_value();
+}
+
 bool DataController::ChangeBalance(int coins, bool autoSave) {
     PersistentState changed = *state;
     const int old = std::exchange(changed.coins, coins);
-    if (autoSave && !Commit(changed)) return false;
+    if (autoSave && !Commit(changed)) {
+        OnFault(WalletFault::Unsaved);
+        return false;
+    }
     state = std::move(changed);
     const auto report = [](const std::exception& failure) {
         Log::Warning("[Wallet] Balance listener failed: {}", ShortTypeName(failure));
@@ -115,20 +123,20 @@ bool DataController::ChangeBalance(int coins, bool autoSave) {
 }
 
 bool DataController::TrySpendCoins(int cost, std::string_view /*reason*/, bool autoSave) {
-    if (!state) return false;
+    if (!ReadyOrTell()) return false;
     if (CanAfford(cost)) return ChangeBalance(state->coins - std::max(0, cost), autoSave);
     OnInsufficientCoins(cost);
     return false;
 }
 
 bool DataController::EarnCoins(int amount, std::string_view /*reason*/, bool autoSave) {
-    if (!state || amount <= 0) return false;
+    if (amount <= 0 || !ReadyOrTell()) return false;
     const int room = std::numeric_limits<int>::max() - state->coins;
-    return ChangeBalance(state->coins + std::min(amount, room), autoSave);
+    return room > 0 && ChangeBalance(state->coins + std::min(amount, room), autoSave);
 }
 
 void DataController::ResetCoins(int coins, bool autoSave) {
-    if (state) ChangeBalance(coins < 0 ? std::max(0, initialCoins) : coins, autoSave);
+    if (ReadyOrTell()) ChangeBalance(coins < 0 ? std::max(0, initialCoins) : coins, autoSave);
 }
 
 void DataController::Save() {

@@ -8,11 +8,21 @@
 
 namespace pelmora {
 
+/// Why a change of the balance failed when it was not for want of coins.
+enum class WalletFault {
+    Unreadable, ///< Stored coins could not be read, so payments are paused.
+    Unsaved, ///< The change could not be stored, so it was not made.
+};
+
 /// The wallet. A change is stored before it shows, and stored data that cannot be read is never written over.
 /// The `reason` of a transaction is for whoever reads the call: it is neither stored nor logged.
 class DataController : public Component {
 public:
     static inline Ref<DataController> I;
+    /// Raised when a spend or an earning failed for its stored data, so that the player hears why. It belongs to no
+    /// wallet, since the scene that tells the player comes and goes while the wallet stays, and listens before the
+    /// wallet wakes.
+    static inline Event<WalletFault> OnFault;
 
     std::string prefsKey = "Vantor.App.Persistent"; ///< Names both the file and its mirror in the preferences.
     std::string appSalt; ///< The setting "wallet.appSalt" while empty. Changing it locks every existing wallet.
@@ -28,7 +38,7 @@ public:
     std::filesystem::path FilePath() const;
 
     bool TrySpendCoins(int cost, std::string_view reason, bool autoSave = true);
-    /// Tells whether the coins were added and, with `autoSave`, stored.
+    /// Tells whether coins were added and, with `autoSave`, stored: a full wallet takes none.
     bool EarnCoins(int amount, std::string_view reason, bool autoSave = true);
     /// A negative number stands for the starting balance.
     void ResetCoins(int coins, bool autoSave = true);
@@ -40,6 +50,8 @@ private:
     std::optional<PersistentState> ReadStored(bool fromFile);
     bool Commit(const PersistentState& candidate);
     bool ChangeBalance(int coins, bool autoSave);
+    /// Not ready: raises `OnFault`.
+    bool ReadyOrTell() const;
     const Bytes& Key();
 
     std::optional<PersistentState> state;
