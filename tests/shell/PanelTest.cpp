@@ -172,6 +172,19 @@ TEST_F(PanelTest, ThePassIsBoughtCountsDownAndTakesTheExtremesWithIt) {
     EXPECT_EQ(panel->rotationScale, 100) << "the rotation stays extreme, and free to change";
 }
 
+TEST_F(PanelTest, TheEndOfAPassWritesTheShownTemperaturesBackIntoTheModel) {
+    StartWithPass();
+    const float surface = panel->CurrentSurfaceTempK();
+    const float sea = panel->CurrentSeaTempK();
+    model->surfaceTemp_K = model->targetSurfaceTemp_K = surface + 40;
+    model->seaTemp_K = model->targetSeaTemp_K = sea - 40;
+    now += 3min;
+    RunFrames();
+    ASSERT_FALSE(panel->pass.HasExtremePass());
+    for (const float value : {model->surfaceTemp_K, model->targetSurfaceTemp_K}) EXPECT_FLOAT_EQ(value, surface);
+    for (const float value : {model->seaTemp_K, model->targetSeaTemp_K}) EXPECT_FLOAT_EQ(value, sea);
+}
+
 TEST_F(PanelTest, TheCountdownShowsOnlyMinutesAndSeconds) {
     Make<DataController>();
     StartPanel();

@@ -101,6 +101,19 @@ TEST_F(AttendanceTest, ADateThatIsNoneRestartsTheCalendar) {
     }
 }
 
+TEST_F(AttendanceTest, ThePanelDatesAnUndatedDayTodayAndKeepsItsSlot) {
+    for (const auto& [date, claimed, picture] : {std::tuple{"", 1, "xxxx..."}, {"20250230", 0, "xxxo..."}}) {
+        calendar.node().SetActive(false);
+        Preferences::SetString("Attendance_LastDate", date);
+        Preferences::SetInt("Attendance_CurrentDay", 3);
+        Preferences::SetInt("Attendance_ClaimedToday", claimed);
+        calendar.node().SetActive(true);
+        EXPECT_EQ(Picture(), picture) << date;
+        Preferences::Open(preferences);
+        EXPECT_EQ(Preferences::GetString("Attendance_LastDate"), "20250615") << "stored at once";
+    }
+}
+
 using ShopTest = WalletTest;
 
 TEST_F(ShopTest, ReportsOnlyWhatWasPaid) {
