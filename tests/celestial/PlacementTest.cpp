@@ -40,6 +40,7 @@ protected:
             moonBody->canMove = false;
             moonMesh = AddMesh(moon->CreateChild("Mesh"), moonSource, nullptr);
             distance = World::Create("Distance").Add<LocalizedText>();
+            distance->arguments = {{"", 0}};
             distance->key = "BH_DISTANCE";
             popup = World::Create("Popup");
 

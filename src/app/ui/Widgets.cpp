@@ -92,10 +92,11 @@ Label& AddLabel(Node& parent, std::string name, const Placement& placement, Text
 }
 
 Label& AddCaption(Node& parent, std::string name, const Placement& placement, TextStyle style, std::string key,
-                  Color color) {
+                  Color color, FormatArguments arguments) {
     Label& label = AddLabel(parent, std::move(name), placement, style, color);
     auto& localized = label.node().Add<LocalizedText>();
     localized.key = std::move(key);
+    localized.arguments = std::move(arguments);
     localized.Refresh();
     return label;
 }

@@ -36,9 +36,9 @@ Image& AddIcon(Node& parent, std::string name, const Placement& placement, std::
 /// A label that code fills.
 Label& AddLabel(Node& parent, std::string name, const Placement& placement, TextStyle style, Color color = theme::text,
                 std::string_view text = "");
-/// A label that follows the language.
+/// A label that follows the language, with the values for its text's variables.
 Label& AddCaption(Node& parent, std::string name, const Placement& placement, TextStyle style, std::string key,
-                  Color color = theme::text);
+                  Color color = theme::text, FormatArguments arguments = {});
 
 enum class Tone { Plain, Primary, Danger, Bare };
 

@@ -1,6 +1,9 @@
 #include "engine/text/Format.h"
 
+#include "engine/scene/Log.h"
+
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fmt/core.h>
@@ -10,7 +13,8 @@
 namespace pelmora {
 namespace {
 
-/// A number as the shortest digits that name it, so that 0.15 is a half to round and not 0.1499999.
+/// A number as the digits that the game shows of it: every digit of an integer, a float's first 7 significant digits
+/// and a double's first 15, so that 0.15 is a half to round and not 0.1499999.
 struct Decimal {
     bool negative = false;
     std::string digits; ///< Without zeros at either end; empty for zero.
@@ -19,11 +23,10 @@ struct Decimal {
     char DigitAt(int place) const { return place >= 0 && place < std::ssize(digits) ? digits[place] : '0'; }
     void Trim() { digits.erase(digits.find_last_not_of('0') + 1); }
 
-    /// Keeps the first `count` digits, with halves to even.
+    /// Keeps the first `count` digits, with halves away from zero.
     void Round(int count) {
         if (count >= std::ssize(digits)) return;
-        const bool half = DigitAt(count) == '5' && count + 1 == std::ssize(digits);
-        const bool up = half ? (DigitAt(count - 1) - '0') % 2 == 1 : DigitAt(count) >= '5';
+        const bool up = DigitAt(count) >= '5';
         digits.resize(std::max(count, 0));
         if (!up) return Trim();
         digits.erase(digits.find_last_not_of('9') + 1);
@@ -59,10 +62,13 @@ Decimal ToDecimal(Number number) {
     char buffer[32];
     Decimal decimal;
     const char* end = nullptr;
-    if constexpr (std::integral<Number>)
+    if constexpr (std::integral<Number>) {
         end = std::to_chars(buffer, std::end(buffer), number).ptr;
-    else
-        end = std::to_chars(buffer, std::end(buffer), number, std::chars_format::scientific).ptr;
+    } else {
+        // Digits after the first: a float's 7 and a double's 15 significant digits.
+        constexpr int following = std::same_as<Number, float> ? 6 : 14;
+        end = std::to_chars(buffer, std::end(buffer), number, std::chars_format::scientific, following).ptr;
+    }
     const std::string_view text(buffer, end);
     const std::size_t e = text.find('e');
     decimal.negative = text.starts_with('-');
@@ -143,6 +149,12 @@ std::string Print(Decimal number, const Picture& picture) {
     return text.append(picture.suffix);
 }
 
+/// A place or a name, as in "{0}" or "{fragments}", and not braces that only stand in the text.
+bool IsVariable(std::string_view name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
 const FormatArgument* FindArgument(std::string_view name, const FormatArguments& arguments) {
     if (name.empty()) return nullptr;
     if (const auto named = std::ranges::find(arguments, name, &FormatArgument::name); named != arguments.end())
@@ -171,6 +183,7 @@ std::string FormatNumber(const FormatValue& number, std::string_view pattern) {
 }
 
 std::string FormatNamed(std::string_view pattern, const FormatArguments& arguments) {
+    const std::string_view whole = pattern;
     std::string text;
     for (std::size_t close; (close = pattern.find('}')) != pattern.npos; pattern.remove_prefix(close + 1)) {
         const std::size_t open = pattern.rfind('{', close);
@@ -180,6 +193,7 @@ std::string FormatNamed(std::string_view pattern, const FormatArguments& argumen
             text += pattern.substr(0, open);
             text += FormatNumber(argument->value, inside.substr(std::min(name.size() + 1, inside.size())));
         } else {
+            if (IsVariable(name)) Log::Error("[Text] \"{}\" is given no value for {{{}}}.", whole, name);
             text += pattern.substr(0, close + 1);
         }
     }

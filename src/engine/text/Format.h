@@ -30,11 +30,13 @@ struct FormatArgument {
 };
 using FormatArguments = std::vector<FormatArgument>;
 
-/// One number by a pattern such as "N0", "D4", "F2", "P1", "0.##", "#,0.0" or "0.00E+0", alike in every language.
+/// One number by a pattern such as "N0", "D4", "F2", "P1", "0.##", "#,0.0" or "0.00E+0", alike in every language. A
+/// float's first 7 significant digits and a double's first 15 are rounded, halves away from zero: 0.25 shows "0.3" with
+/// "0.0". Where a count takes halves to the even neighbour, its caller rounds it first.
 std::string FormatNumber(const FormatValue& number, std::string_view pattern);
 
 /// Fills "{0}", "{1:N0}" and "{name:0.#}", and picks by a flag in "{name:if true|if false}". A placeholder without an
-/// argument stays as it stands.
+/// argument stays as it stands, and is logged as an error.
 std::string FormatNamed(std::string_view pattern, const FormatArguments& arguments);
 
 template <class... Values>

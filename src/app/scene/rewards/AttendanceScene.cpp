@@ -23,8 +23,8 @@ DailyAttendancePopup::DaySlot AddDay(Node& row, int day, int amount) {
     focus.borderWidth = 3;
     focus.borderColor = theme::accent;
     slot.focus = focus.node();
-    slot.label = AddCaption(cell, "Label", band, theme::Line(28, Align::Center, Font::Bold), "ATTENDANCE_DAY");
-    slot.label->node().Get<LocalizedText>()->arguments = {{"", day}};
+    slot.label = AddCaption(cell, "Label", band, theme::Line(28, Align::Center, Font::Bold), "ATTENDANCE_DAY",
+                            theme::text, {{"", day}});
 
     const float iconSize = 64 + 6 * static_cast<float>(day);
     const Vector2 iconCenter{0, cellHeight / 2 - 120};
