@@ -1,3 +1,4 @@
+#include "engine/scene/Background.h"
 #include "engine/scene/Parallel.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
@@ -221,6 +222,30 @@ TEST_F(SceneTest, ResourcesLoadAsideOnAWorkerThreadAndPassTheirFailureOn) {
     const auto kept = Resources::Load<std::string>("Aside");
     EXPECT_EQ(Resources::LoadAsync<std::string>("Aside").Take(), kept);
     Resources::Clear();
+}
+
+// Where frames are counted rather than timed, how long a job takes must not change the run: each is ready from the
+// frame after its start, neither sooner on a quiet machine nor later on a busy one.
+TEST(BackgroundPace, APacedJobIsReadyJustWhenItsFrameHasEnded) {
+    BackgroundPace::SetPaced(true);
+    std::atomic<bool> slowDone = false;
+    Background<int> quick([] { return 1; });
+    Background<int> slow([&slowDone] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        slowDone = true;
+        return 2;
+    });
+    Background<int> failing([]() -> int { throw std::runtime_error("no"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(quick.Ready());
+    EXPECT_FALSE(failing.Ready());
+
+    BackgroundPace::Settle();
+    EXPECT_TRUE(slowDone);
+    EXPECT_TRUE(quick.Ready() && slow.Ready() && failing.Ready());
+    EXPECT_EQ(quick.Take() + slow.Take(), 3);
+    EXPECT_THROW(failing.Take(), std::runtime_error);
+    BackgroundPace::SetPaced(false);
 }
 
 TEST(ForEachRange, EveryIndexIsVisitedOnceInRangesThatMeetEndToEnd) {

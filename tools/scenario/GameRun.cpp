@@ -3,6 +3,7 @@
 #include "Script.h"
 #include "app/Game.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/BackgroundPace.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Device.h"
 #include "engine/storage/Preferences.h"
@@ -37,6 +38,8 @@ GameRun::GameRun(RunOptions runOptions)
     device.identifier = options.deviceId;
     device.dataFolder = data.Path();
     device.random = Random(options.seed);
+    // The frames run faster or slower than real time with the machine's load: a worker thread must not outrun them.
+    BackgroundPace::SetPaced(true);
 }
 
 void GameRun::OpenEngine() {
@@ -86,6 +89,7 @@ void GameRun::RunFrame(bool drawn) {
     const auto began = Timings::Clock::now();
     engine->world().RunFrame(1.0f / framesPerSecond);
     const Timings::Milliseconds whole = Timings::Clock::now() - began;
+    BackgroundPace::Settle(); // Out of the timings: on a phone the work goes on beside the frames.
 
     // What a frame loads at its end starts, and is uploaded, in the next.
     if (SceneAndQuality() != before) untimedFrames = 2;
@@ -106,7 +110,7 @@ void GameRun::Draw() {
 void GameRun::SaveShot(const std::string& name) {
     RunDrawnFrame();
     const Renderer::Picture picture = renderer.Capture();
-    const std::filesystem::path file = options.shotFolder / (name + ".png");
+    const std::filesystem::path file = PathInside(options.shotFolder, name + ".png");
     std::filesystem::create_directories(file.parent_path());
     stbi_write_force_png_filter = 1; // Trying all five on every row takes longer than drawing.
     if (!stbi_write_png(file.c_str(), picture.width, picture.height, 4, picture.pixels.data(), 0))

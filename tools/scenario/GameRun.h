@@ -18,7 +18,9 @@ struct RunOptions {
     bool timings = false;
 };
 
-/// The real game, offscreen at a fixed 60 Hz, on a made-up device whose clock moves only with the frames.
+/// The real game, offscreen at a fixed 60 Hz, on a made-up device whose clock moves only with the frames. A worker
+/// thread's job is done by the end of the frame that started it, so that a run is the same on a quiet or a busy
+/// machine.
 class GameRun {
 public:
     static constexpr int framesPerSecond = 60;
@@ -36,7 +38,7 @@ public:
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
     void RunDrawnFrame();
-    /// Runs a frame and writes it as NAME.png.
+    /// Runs a frame and writes it as NAME.png, within the folder for shots.
     void SaveShot(const std::string& name);
 
     const Timings& MeasuredTimings() const { return timings; }

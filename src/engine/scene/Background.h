@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/BackgroundPace.h"
+
 #include <chrono>
 #include <functional>
 #include <future>
@@ -11,13 +13,27 @@ namespace pelmora {
 template <class T>
 class Background {
 public:
-    explicit Background(std::function<T()> job) : result(std::async(std::launch::async, std::move(job))) {}
+    explicit Background(std::function<T()> job)
+        : turn(BackgroundPace::Start()), result(std::async(std::launch::async, [job = std::move(job), turn = turn] {
+              const Finisher finisher{*turn};
+              return job();
+          })) {}
 
-    bool Ready() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool Ready() const {
+        if (BackgroundPace::Paced()) return turn->settled;
+        return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     /// Once, when ready; the job's exception arrives here.
     T Take() { return result.get(); }
 
 private:
+    /// Tells the pace that the job is done, also when it throws.
+    struct Finisher {
+        BackgroundPace::Turn& turn;
+        ~Finisher() { turn.Finish(); }
+    };
+
+    std::shared_ptr<BackgroundPace::Turn> turn;
     std::future<T> result;
 };
 
