@@ -27,6 +27,8 @@ check "a slip is found before the game starts" fails_with 'script:3: tap: write 
 check "a wrong text" fails_with 'script:2: expect: TopBar/coinText reads "7"' 'coins 7' 'expect TopBar/coinText "^8 ?"'
 check "a hidden control" fails_with 'DeathPanel is switched off' 'tap DeathPanel/CloseBtn'
 check "a line that was never logged" fails_with 'script:1: expect-log: no line' 'expect-log "not in the log"'
+check "a shot named outside its folder" fails_with 'script:2: shot: "../escaped.png" climbs out of' dump 'shot ../escaped'
+check "a repeat too long to hold" fails_with 'script:1: the repeat would make the script longer' 'repeat 100000' 'repeat 100000' dump end end
 check "an error that no step expected" fails_with 'no step expected' 'pref Vantor.App.Persistent damaged' dump
 check "the same seed gives the same run" repeats_itself
 summarise

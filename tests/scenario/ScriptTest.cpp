@@ -48,5 +48,24 @@ TEST_F(ScriptTest, ABlockThatIsNotClosedOrCountedFails) {
     EXPECT_THAT(Failure("repeat\na\nend\n"), HasSubstr("repeat takes one count"));
 }
 
+TEST_F(ScriptTest, RepeatsAreCappedBeforeTheyTakeTheMemory) {
+    EXPECT_EQ(Read("repeat 1000\nrepeat 100\na\nend\nend\n").size(), mostSteps);
+    EXPECT_THAT(Failure("a\nrepeat 1000\nrepeat 100\na\nend\nend\n"),
+                HasSubstr(":2: the repeat would make the script longer than 100000 steps"));
+    EXPECT_THAT(Failure("repeat 100000\nrepeat 100000\na\nend\nend\n"), HasSubstr(":1: the repeat would"));
+}
+
+TEST(PathInside, ANameMayHoldFoldersButNotLeaveItsOwn) {
+    EXPECT_EQ(PathInside("shots", "mars/after.png"), std::filesystem::path("shots/mars/after.png"));
+    for (const char* name : {"/tmp/x.png", "../x.png", "a/../../x.png", "a/..", ""}) {
+        try {
+            PathInside("shots", name);
+            ADD_FAILURE() << name << " is taken";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), testing::AnyOf(HasSubstr("climbs out"), HasSubstr("is not a name"))) << name;
+        }
+    }
+}
+
 } // namespace
 } // namespace pelmora

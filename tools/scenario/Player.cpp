@@ -22,9 +22,10 @@ void Proofread(const std::filesystem::path& file, const std::vector<Step>& steps
     bool started = false;
     for (const Step& step : steps) {
         AtLine(file, step.line, step.verb, [&] {
-            const bool beforeStart = KindOf(step).beforeStart;
-            if (beforeStart && started) Fail("it must come before every other kind of step");
-            started |= !beforeStart;
+            const StepKind& kind = KindOf(step);
+            if (kind.beforeStart && started) Fail("it must come before every other kind of step");
+            if (kind.proofread) kind.proofread(step);
+            started |= !kind.beforeStart;
         });
     }
     if (!started) Fail("{} has nothing to play", file.string());

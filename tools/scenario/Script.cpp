@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -36,21 +37,30 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
     return quoted ? std::nullopt : std::optional(words);
 }
 
+/// Where a block opened, and how often it is played.
+struct OpenBlock {
+    std::size_t begin;
+    int count;
+    int line;
+};
+
 /// Writes out each block from "repeat N" to its "end" N times; the copies keep the lines they stand on.
 std::vector<Step> Unrolled(const std::vector<Step>& written, const std::filesystem::path& file) {
     std::vector<Step> steps;
-    std::vector<std::pair<std::size_t, int>> open; ///< Where each open block began, and how often it is played.
+    std::vector<OpenBlock> open;
     for (const Step& step : written) {
         if (step.verb == "repeat") {
             if (step.words.size() != 1) Fail("{}:{}: repeat takes one count", file.string(), step.line);
             const int count = ParseInteger(step.words[0]).value_or(-1);
             if (count < 1) Fail("{}:{}: \"{}\" is not a count of 1 or more", file.string(), step.line, step.words[0]);
-            open.emplace_back(steps.size(), count);
+            open.push_back({steps.size(), count, step.line});
         } else if (step.verb == "end") {
             if (open.empty()) Fail("{}:{}: end without a repeat", file.string(), step.line);
-            const auto [begin, count] = open.back();
+            const auto [begin, count, line] = open.back();
             open.pop_back();
             const std::vector<Step> block(steps.begin() + static_cast<std::ptrdiff_t>(begin), steps.end());
+            if (steps.size() + block.size() * static_cast<std::size_t>(count - 1) > mostSteps)
+                Fail("{}:{}: the repeat would make the script longer than {} steps", file.string(), line, mostSteps);
             for (int copy = 1; copy < count; ++copy) steps.insert(steps.end(), block.begin(), block.end());
         } else {
             steps.push_back(step);
@@ -72,6 +82,13 @@ int Step::Count(std::size_t index) const {
     const int count = ParseInteger(words.at(index)).value_or(-1);
     if (count < 0) Fail("\"{}\" is not a count", words.at(index));
     return count;
+}
+
+std::filesystem::path PathInside(const std::filesystem::path& folder, std::string_view name) {
+    const std::filesystem::path relative(name);
+    if (relative.empty() || relative.has_root_path()) Fail("\"{}\" is not a name within {}", name, folder.string());
+    if (std::ranges::find(relative, "..") != relative.end()) Fail("\"{}\" climbs out of {}", name, folder.string());
+    return folder / relative;
 }
 
 std::optional<int> ParseInteger(std::string_view word) {

@@ -123,7 +123,8 @@ constexpr StepKind kinds[] = {
     {"expect-log REGEX", ExpectLog},
     {"print PATH", [](Stage&, const Step& step) { PrintLabel(step.words[0], VisibleLabelAt(step.words[0])); }},
     {"dump", Dump},
-    {"shot NAME", [](Stage& stage, const Step& step) { stage.game.SaveShot(step.words[0]); }},
+    {"shot NAME", [](Stage& stage, const Step& step) { stage.game.SaveShot(step.words[0]); }, false,
+     [](const Step& step) { PathInside(".", step.words[0] + ".png"); }},
     {"restart", [](Stage& stage, const Step&) { stage.game.Start(); }},
     {"monkey N", [](Stage& stage, const Step& step) { stage.monkey.Play(step.Count(0)); }},
 };

@@ -20,6 +20,7 @@ struct StepKind {
     std::string_view usage; ///< The verb, and a name for each word that follows it.
     void (*play)(Stage&, const Step&);
     bool beforeStart = false;
+    void (*proofread)(const Step&) = nullptr; ///< Fails for words that can be told wrong before the game starts.
 };
 
 /// Fails for an unknown verb or the wrong number of words.
