@@ -1,5 +1,6 @@
 #include "core/cities/CountryIndexTest.h"
 #include "core/cities/GeoImpactCalculator.h"
+#include "engine/math/Random.h"
 #include "support/WorldTest.h"
 
 namespace pelmora {
@@ -55,6 +56,13 @@ TEST_F(CitiesTest, MeasuresGreatCirclesUpToTheAntipodes) {
     EXPECT_NEAR(GeoCityDatabase::HaversineKm(45.7597, 4.8422, 48.8567, 2.3508), 392.2, 0.05);
     for (int tenth = 0; tenth < 900; ++tenth)
         ASSERT_NEAR(GeoCityDatabase::HaversineKm(tenth / 10.0, 10, -tenth / 10.0, -170), 180 * kmPerDegree, 0.01);
+    // Rounding takes the haversine of about one antipode in a thousand past 1, where the root has no angle.
+    Random random(5);
+    for (int pair = 0; pair < 200'000; ++pair) {
+        const double lat = random.NextDouble() * 180 - 90, lon = random.NextDouble() * 360 - 180;
+        ASSERT_NEAR(GeoCityDatabase::HaversineKm(lat, lon, -lat, lon + 180), 180 * kmPerDegree, 0.01)
+            << lat << " " << lon;
+    }
 }
 
 TEST_F(CitiesTest, SearchesInTableOrderAndIncludesTheRim) {
@@ -95,6 +103,21 @@ TEST_F(CitiesTest, EachKindOfDisasterHasItsOwnReach) {
         EXPECT_NEAR(profile.fatalRadiusKm, fatalKm, 0.005 * fatalKm);
         EXPECT_NEAR(profile.maxRadiusKm, maxKm, 0.005 * maxKm);
         EXPECT_NEAR(profile.peakDeathRate, deathRate, 0.002);
+    }
+
+    // With the scene's sizes up to 500 km, the largest meteors are pushed toward the top of the range: from 100 km on,
+    // and fully from about 284 km.
+    GeoImpactCalculator& wide = Make<GeoImpactCalculator>([](auto& e) { e.maxMeteorSizeKm = 500; });
+    const std::tuple<float, double, double, double> boosted[] = {
+        {100, 43.84, 115.6, 0.2594}, // 0.1992 of the range, no boost yet.
+        {200, 108.5, 274.8, 0.5246}, // From 0.3994 of the range to 0.5308.
+        {300, 200, 500, 0.9},
+    };
+    for (const auto& [sizeKm, fatalKm, maxKm, deathRate] : boosted) {
+        const DamageProfile profile = wide.ComputeMeteorParams(sizeKm);
+        EXPECT_NEAR(profile.fatalRadiusKm, fatalKm, 0.001 * fatalKm) << sizeKm;
+        EXPECT_NEAR(profile.maxRadiusKm, maxKm, 0.001 * maxKm) << sizeKm;
+        EXPECT_NEAR(profile.peakDeathRate, deathRate, 0.0005) << sizeKm;
     }
 
     Load(Row("Shore", 24, "AA", 1000) + Row("Halfway", 37.5, "AA", 1000) + Row("Inland", 51, "AA", 1000));

@@ -112,6 +112,18 @@ TEST_F(EnvironmentTest, ANuclearEventCoolsByItsCappedYieldAndAddsCO2ByItsWhole) 
     EXPECT_FLOAT_EQ(config.disasterCO2_ppm, 600);
 }
 
+TEST_F(EnvironmentTest, TheNuclearCO2FadesByItsOwnTimeAndOnlyWhenOneIsSet) {
+    config.AddNuclearEvent(30'000);
+    config.StepDisasterWithSimTime(daysPerYear);
+    EXPECT_FLOAT_EQ(config.disasterCO2_ppm, 600) << "it lasts for good by default";
+    config.nuclearCO2DecayYears = 2;
+    config.StepDisasterWithSimTime(daysPerYear);
+    EXPECT_NEAR(config.disasterCO2_ppm, 600 * std::exp(-0.5), 1e-3);
+    config.disasterHeatDecayYears = config.disasterWinterDecayYears = 0;
+    config.StepDisasterWithSimTime(daysPerYear);
+    EXPECT_NEAR(config.disasterCO2_ppm, 600 * std::exp(-0.5), 1e-3) << "nothing fades while the heat does not";
+}
+
 struct Disasters : Component, IImpactClearer, INuclearWar {
     int clears = 0, missiles = 0;
     bool refuses = false;

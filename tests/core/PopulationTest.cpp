@@ -56,6 +56,24 @@ TEST_F(PopulationTest, ARisingSeaShrinksTheCapacity) {
     EXPECT_NEAR(today / crowding(80), 0.5, 1e-4);
 }
 
+TEST_F(PopulationTest, LingeringDisastersShrinkTheCapacityButNeverToNothing) {
+    people.AddDisaster(DisasterInstance::Make("Thinning", 0, -99, 0, 0)); // Far from the capacity, crowding shows.
+    people.useLogisticCap = false;
+    const double free = GrowthPerYear();
+    people.useLogisticCap = true;
+    const double crowding = 1 - GrowthPerYear() / free;
+    // The capacity that each set of lingering losses leaves, by the weight of the losses.
+    const std::tuple<std::vector<float>, float, double> cases[] = {
+        {{0.5f}, 1, 0.5}, {{0.5f, 0.5f}, 1, 0.25}, {{1}, 0.5f, 0.5}, {{2}, 1, 0.01}, {{1, 0.5f}, 1, 0.005},
+    };
+    for (const auto& [losses, weight, left] : cases) {
+        people.activeDisasters.clear();
+        for (const float loss : losses) people.AddDisaster(DisasterInstance::Make("Blight", 1000, 0, 0, loss));
+        people.disasterKWeight = weight;
+        EXPECT_NEAR((1 - GrowthPerYear() / free) / crowding, 1 / left, 1e-3 / left) << losses.size() << " " << weight;
+    }
+}
+
 TEST(HabitabilityTest, FallsAwayFromTheEarthsValues) {
     using namespace habitability;
     EXPECT_NEAR(OfCO2(422.8), 0.874, 1e-4);
