@@ -2,6 +2,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/ShapedText.h"
 #include "engine/text/StringTable.h"
+#include "engine/ui/Label.h"
 #include "support/WorldTest.h"
 
 #include <set>
@@ -95,6 +96,27 @@ TEST_F(LocalizationTest, AChangeOfLanguageIsToldOnceAndAMissingEntryIsAnError) {
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Localize("no such key"), "no such key");
     EXPECT_TRUE(Logged("no such key"));
+}
+
+TEST_F(LocalizationTest, ALabelShownBeforeItsValuesWaitsForThemUntilTheLateUpdate) {
+    Node& node = World::Create("Day");
+    node.SetActive(false);
+    Label& label = node.Add<Label>();
+    auto& day = node.Add<LocalizedText>();
+    day.key = "ATTENDANCE_DAY";
+    node.SetActive(true);
+    day.arguments = {{"", 3}};
+    day.Refresh();
+    RunFrames();
+    EXPECT_EQ(label.Text(), "Day 3");
+
+    node.SetActive(false);
+    day.arguments.clear();
+    node.SetActive(true);
+    EXPECT_EQ(label.Text(), "Day 3");
+    RunFrames();
+    EXPECT_EQ(label.Text(), "Day {0}");
+    EXPECT_TRUE(Logged("\"Day {0}\" is given no value for {0}"));
 }
 
 /// Each key with the names that its text asks for.

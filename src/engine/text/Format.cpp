@@ -182,6 +182,17 @@ std::string FormatNumber(const FormatValue& number, std::string_view pattern) {
     return std::visit(print, number.value);
 }
 
+std::optional<std::string_view> MissingVariable(std::string_view pattern, const FormatArguments& arguments) {
+    for (std::size_t close; (close = pattern.find('}')) != pattern.npos; pattern.remove_prefix(close + 1)) {
+        const std::size_t open = pattern.rfind('{', close);
+        if (open == pattern.npos) continue;
+        const std::string_view inside = pattern.substr(open + 1, close - open - 1);
+        const std::string_view name = inside.substr(0, inside.find(':'));
+        if (IsVariable(name) && !FindArgument(name, arguments)) return name;
+    }
+    return std::nullopt;
+}
+
 std::string FormatNamed(std::string_view pattern, const FormatArguments& arguments) {
     const std::string_view whole = pattern;
     std::string text;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ std::string FormatNumber(const FormatValue& number, std::string_view pattern);
 /// Fills "{0}", "{1:N0}" and "{name:0.#}", and picks by a flag in "{name:if true|if false}". A placeholder without an
 /// argument stays as it stands, and is logged as an error.
 std::string FormatNamed(std::string_view pattern, const FormatArguments& arguments);
+
+/// The first variable that `pattern` names and `arguments` give no value for, if there is one.
+std::optional<std::string_view> MissingVariable(std::string_view pattern, const FormatArguments& arguments);
 
 template <class... Values>
 std::string Format(std::string_view pattern, const Values&... values) {

@@ -54,7 +54,12 @@ public:
 
 private:
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDisable() override;
+
+    /// What shows a label often gives it its values just after, in the same update: a text still short of one waits
+    /// for the late update, and is an error only if it is short of it then.
+    bool waitsForValues = false;
 };
 
 } // namespace pelmora
