@@ -1,4 +1,5 @@
 #include "app/scene/CanvasScene.h"
+#include "app/ui/PanelCover.h"
 #include "app/ui/Widgets.h"
 #include "shell/camera/FramingSwitcher.h"
 #include "shell/menu/SlideLerp.h"
@@ -86,10 +87,8 @@ void BuildMenu(MainScene& scene) {
     earth.onClick.Bind(&framing, &FramingSwitcher::ToLeft);
     close.onClick.Bind(&slide, &SlideLerp::Close);
     close.onClick.Bind(&framing, &FramingSwitcher::ToCenter);
-    for (Button* planet : {&earth, &mars}) {
-        ShowOnClick(earth, planet->node(), false); // They would show through the menu.
-        ShowOnClick(close, planet->node());
-    }
+    // They would show through the menu, and an impact or the water shows them again while it is open.
+    menu.Add<PanelCover>().covered = {earth.node(), mars.node()};
 }
 
 } // namespace pelmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace pelmora {
+
+/// Hides what lies under its panel while the panel covers it, for the panel is translucent and whatever is under it
+/// would show through; once the panel has moved off, it shows again what it hid. Others may show those nodes at any
+/// time (an impact brings back the planet buttons), so it looks every frame, before the frame is laid out and drawn.
+class PanelCover : public Component {
+public:
+    std::vector<Ref<Node>> covered;
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    std::vector<Ref<Node>> hidden; ///< What it hid itself, and so shows again.
+};
+
+} // namespace pelmora
