@@ -8,6 +8,7 @@ namespace pelmora {
 
 class EarthOrCameraRotate;
 class ImpactFXSpawner;
+class MoonFallAftermath;
 class SlideLerp;
 class SphereCollider;
 
@@ -52,6 +53,7 @@ public:
     Ref<SlideLerp> slideLerp;
     Ref<Node> ShopPanel;
     Ref<LocalizedText> moonReportLocalizer;
+    Ref<MoonFallAftermath> aftermath; ///< Told the share of the crust that the report gives.
     Ref<Label> rocheLimitUI;
     Ref<Label> rocheDetailUI; ///< A line under the Roche label that fades with it.
     bool rocheLimitPlayed = false;

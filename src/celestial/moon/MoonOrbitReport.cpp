@@ -1,5 +1,6 @@
 // The Moon's report, filled with figures drawn when the Moon starts to come down. Most are for show: what really falls
 // is the pieces, and the page counts those.
+#include "celestial/moon/MoonFallAftermath.h"
 #include "celestial/moon/MoonOrbit.h"
 #include "engine/scene/Log.h"
 #include "engine/storage/Device.h"
@@ -34,6 +35,7 @@ void MoonOrbit::FillReport(Story story, int fragments) {
         SetVariable(*text, "shower", story == Story::Shower);
         SetVariable(*text, "swallowed", story == Story::Swallowed);
     }
+    if (aftermath) aftermath->crustShare = crust / 100;
     moonText(story == Story::Spiral, fragments, largest, crust, tsunami, energy, shock);
 }
 

@@ -99,7 +99,7 @@ void GameConfig::ComputeTargets() {
         return Clamp(Clamp(kelvin, low, high) * Factor(scale), low, high);
     };
     targetSurfaceTemp_K = target(baseSurfaceTemp_K + warming, surfaceTempScale, minSurfaceTemp_K, maxSurfaceTemp_K);
-    targetSeaTemp_K = target(baseSeaTemp_K + 0.8f * warming, seaTempScale, minSeaTemp_K, maxSeaTemp_K);
+    targetSeaTemp_K = target(baseSeaTemp_K + seaShareOfWarming * warming, seaTempScale, minSeaTemp_K, maxSeaTemp_K);
 }
 
 void GameConfig::ComputeSeaLevel() {

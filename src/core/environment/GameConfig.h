@@ -17,6 +17,7 @@ public:
     static constexpr double earthPressure_hPa = 1013;
     static constexpr double earthCO2_ppm = 422.8;
     static constexpr double drySeaLevel_m = -4385.5;
+    static constexpr float seaShareOfWarming = 0.8f; ///< The seas warm by this share of the surface's warming.
 
     // Inputs.
     std::int64_t population = 8'045'311'500; ///< Only shown by the parameter panel.

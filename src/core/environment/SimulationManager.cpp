@@ -194,6 +194,17 @@ void SimulationManager::ApplyWaterInventory(int waterCount) {
     for (Node* button : MenuBtn) SetActive(button, true);
 }
 
+void SimulationManager::RaiseSurfaceTemperature(float surfaceTempK) {
+    if (!config) return;
+    const float rise = std::min(surfaceTempK, config->maxSurfaceTemp_K) - config->surfaceTemp_K;
+    if (!(rise > 0)) return;
+    config->surfaceTemp_K += rise;
+    config->seaTemp_K =
+        Clamp(config->seaTemp_K + GameConfig::seaShareOfWarming * rise, config->minSeaTemp_K, config->maxSeaTemp_K);
+    config->ComputeDerived();
+    Broadcast();
+}
+
 void SimulationManager::LoadScene() {
     if (!resetMars || !resetMars()) World::LoadScene("MainScene");
 }

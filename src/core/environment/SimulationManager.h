@@ -58,6 +58,10 @@ public:
     /// climate suffers alone. Returns whether anything struck.
     bool ApplyNuclearWar(int missileCount);
     void ApplyWaterInventory(int waterCount);
+    /// A heat that the whole surface takes at once, as from the fall of the Moon: the present surface temperature rises
+    /// to `surfaceTempK` and the sea's by the model's share of that rise, at once rather than as the climate relaxes.
+    /// It never cools, and the climate goes on from there. The model is recomputed, so that a sea this hot boils away.
+    void RaiseSurfaceTemperature(float surfaceTempK);
 
     /// The reset: of Mars while that is shown, else of the whole scene.
     void LoadScene();

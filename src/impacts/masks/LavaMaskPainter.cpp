@@ -20,6 +20,11 @@ MaskSet& PaintedMasks() {
 
 } // namespace
 
+float LavaReachForShare(float share) {
+    // A cap of half-angle a covers (1 - cos a) / 2 of the sphere, and the mask measures angles in turns.
+    return Acos(1 - 2 * Clamp01(share)) / (2 * pi);
+}
+
 bool LavaMaskPainter::IsMaskPainted() const {
     return PaintedMasks().contains(lavaMask);
 }
@@ -29,6 +34,16 @@ void LavaMaskPainter::AddImpactUV(Vector2 uv, float speedScale, float startRadiu
     RingMaskPainter::AddImpactUV(uv, speedScale, startRadius);
     std::erase_if(PaintedMasks(), [](const auto& mask) { return mask.expired(); });
     if (lavaMask) PaintedMasks().insert(lavaMask);
+}
+
+void LavaMaskPainter::Flood(Vector2 uv, float reach) {
+    // The ring's growth over its life at a speed scale of 1, stepped as the frames will step it.
+    constexpr float step = 1.0f / 60;
+    const float life = impactLifeSeconds > 0 ? impactLifeSeconds : 20;
+    float grown = 0;
+    for (float t = step; t < life; t += step)
+        grown += step * (speedOverTime.keys.empty() ? 1 : speedOverTime.Evaluate(t)) * expansionSpeed;
+    if (grown > 0 && reach > baseRadius) AddImpactUV(uv, (reach - baseRadius) / grown, baseRadius);
 }
 
 void LavaMaskPainter::ClearMask() {

@@ -18,6 +18,8 @@ public:
     /// Whether the mask has had lava, from this painter or another, since it was last cleared.
     bool IsMaskPainted() const;
     void AddImpactUV(Vector2 uv, float speedScale, float startRadius) override;
+    /// A flood of lava from `uv` that spreads over the seconds of a ring's life and comes to rest `reach` away.
+    void Flood(Vector2 uv, float reach);
     void ClearMask();
 
 private:
@@ -25,6 +27,9 @@ private:
     void Update() override;
     float DecayRate() const;
 };
+
+/// How far a flood of lava must spread, in the mask's units, to cover `share` of the globe round its source.
+float LavaReachForShare(float share);
 
 using LavaPainters = std::vector<Ref<LavaMaskPainter>>;
 

@@ -65,6 +65,14 @@ void ImpactFXSpawner::Process(const PendingImpact& impact) {
     const LatLon place = ToLatLon(localDirection);
     spawnController->OnMeteorImpact(place.latitude, place.longitude, sizeKm);
     population->ApplyAsteroidDisaster(spawnController->death, spawnController->injury);
+    if (impact.sourceTag == "Moon") OnMoonImpact(outward);
+}
+
+void ImpactFXSpawner::FloodLava(Vector3 worldDirection, float share) {
+    if (!planet) return;
+    const Vector2 uv = PolarUv(planet->DirectionToLocal(worldDirection));
+    for (LavaMaskPainter* painter : lavaPainters)
+        if (painter) painter->Flood(uv, LavaReachForShare(share));
 }
 
 Routine ImpactFXSpawner::DigCrater(Vector3 localDirection, float sizeKm) {

@@ -32,12 +32,16 @@ public:
 
     /// For what else marks an impact: its direction in the world, its size in km, and whether it hit the sea.
     Event<Vector3, float, bool> OnImpact;
+    /// After an impact tagged "Moon", with its direction in the world.
+    Event<Vector3> OnMoonImpact;
 
     /// The first impact is worked at once, and those behind it over the next frames. One tagged "Moon" ends all life.
     void SpawnImpact(Vector3 worldHit, float meteorSizeKm, std::string sourceTag = {});
     /// A warhead's climate strike, report and deaths. It leaves the planet standing still.
     void NukeCompleted(std::string_view sourceTag, float yield, Vector3 groundPoint);
     void SpawnNuclearCloud(Vector3 groundPoint, float yieldMt, bool snapToSurface);
+    /// Lava that wells up where `worldDirection` meets the planet and spreads until it covers `share` of the globe.
+    void FloodLava(Vector3 worldDirection, float share);
 
     /// Ends every effect and drops the waiting impacts. The craters stay.
     void ClearAllImpacts() override;

@@ -6,6 +6,7 @@
 #include "app/ui/SharedVariables.h"
 #include "celestial/Shards.h"
 #include "celestial/blackhole/GravityBody.h"
+#include "celestial/moon/MoonFallAftermath.h"
 #include "celestial/moon/MoonOrbit.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshBatch.h"
@@ -167,10 +168,28 @@ void AddRocheLabels(const MainScene& scene, MoonOrbit& moon) {
     moon.rocheDetailUI = detail;
 }
 
+/// The seas and the crust answer the report's figures once the Moon has struck: every sea boils away, and the crust
+/// that the report counts as destroyed turns to lava.
+void AddAftermath(MoonOrbit& moon) {
+    auto& aftermath = World::Create("Moon fall").Add<MoonFallAftermath>();
+    auto& pipeline = Built<ImpactFXSpawner>();
+    aftermath.sim = Built<SimulationManager>();
+    aftermath.impacts = pipeline;
+    // 1150 °C: past the 1100 °C at which the last of the seas is gone, and short of the 1300 °C at which molten rock
+    // wells up over the whole globe, so that the lava covers the report's share of the crust and no more. The heat of
+    // the pieces carries the climate on from there.
+    aftermath.surfaceTempK = 1150 + 273.15f;
+    // The seas are seen to go while the dust of the impacts still hangs.
+    aftermath.heatSeconds = 4;
+    pipeline.OnMoonImpact.Bind(&aftermath, &MoonFallAftermath::Strike);
+    moon.aftermath = aftermath;
+}
+
 } // namespace
 
 void BuildMoon(MainScene& scene) {
     MoonOrbit& moon = AddMoon(scene);
+    AddAftermath(moon);
     AddMenuEntry(scene, moon);
     AddReport(scene, moon);
     AddRocheLabels(scene, moon);
