@@ -1,4 +1,5 @@
 #include "celestial/moon/MoonOrbit.h"
+#include "celestial/moon/MoonFallAftermath.h"
 #include "core/clock/SimTimeController.h"
 #include "engine/physics/Collider.h"
 #include "impacts/bodies/MeteorGravityBody.h"
@@ -55,6 +56,8 @@ protected:
             moon->ShopPanel = shop;
             moon->moonReportLocalizer = report;
             moon->rocheLimitUI = roche;
+            aftermath = World::Create("Moon fall").Add<MoonFallAftermath>();
+            moon->aftermath = aftermath;
         });
         RunFrames();
     }
@@ -80,6 +83,7 @@ protected:
     Ref<Label> roche;
     Ref<StrikeCounter> strikes;
     Ref<MoonOrbit> moon;
+    Ref<MoonFallAftermath> aftermath;
 };
 
 TEST_F(MoonOrbitTest, StartsOnItsOrbitAndTurnsWithTheCalendarOnly) {
@@ -210,6 +214,7 @@ TEST_F(MoonOrbitTest, TheReportTellsHowTheMoonCameDown) {
         for (const char* flag : {"straight", "hasRing", "shower", "swallowed"})
             EXPECT_EQ(Flag(flag), flag == std::string_view(story) ? "True" : "False") << flag;
         EXPECT_EQ(std::get<std::int64_t>(Variable("fragments")), fragments);
+        EXPECT_EQ(aftermath->crustShare, std::get<float>(Variable("crust")) / 100) << "the lava follows the report";
         EXPECT_EQ(std::ssize(report->arguments), 12);
         moon->isDiving = false; // So that the next one may start.
     }

@@ -211,6 +211,22 @@ TEST_F(DriverTest, WaterRevivesADryPlanetAndBringsTheMenuBack) {
     EXPECT_TRUE(Logged("[SIM] Water inventory added: +40 units -> total=40.0, extraSeaLevel?400.0 m"));
 }
 
+TEST_F(DriverTest, AHeatOverTheWholeSurfaceBoilsTheSeasAwayAtOnceAndNeverCools) {
+    const float sea = config.seaTemp_K;
+    const float surface = config.surfaceTemp_K;
+    driver.RaiseSurfaceTemperature(surface + 1000);
+    EXPECT_EQ(config.surfaceTemp_K, surface + 1000);
+    EXPECT_FLOAT_EQ(config.seaTemp_K, sea + 800);
+    EXPECT_TRUE(config.permanentlyDry) << "a surface this hot has no seas left";
+    EXPECT_EQ(config.seaLevel_m, GameConfig::drySeaLevel_m);
+    EXPECT_EQ(broadcasts, 1);
+
+    driver.RaiseSurfaceTemperature(surface);
+    driver.RaiseSurfaceTemperature(1e9f);
+    EXPECT_EQ(config.surfaceTemp_K, config.maxSurfaceTemp_K) << "not cooled, and held to the model's bound";
+    EXPECT_EQ(broadcasts, 2);
+}
+
 TEST_F(DriverTest, TheResetLeavesTheSceneAloneWhileMarsIsShown) {
     world().AddScene("MainScene", [] {});
     for (const bool onMars : {true, false}) {

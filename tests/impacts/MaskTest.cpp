@@ -25,6 +25,21 @@ TEST_F(MaskTest, LavaGrowsForTwentySecondsAndThenOnlyCools) {
     EXPECT_NEAR(lava->paintMat->GetFloat("_GlobalDecay") / frameSeconds, 0.2, 1e-5);
 }
 
+TEST_F(MaskTest, AFloodOfLavaComesToRestOverItsShareOfTheGlobe) {
+    for (const auto& [share, reach] : {std::pair{0.0f, 0.0f}, {0.5f, 0.25f}, {1.0f, 0.5f}})
+        EXPECT_NEAR(LavaReachForShare(share), reach, 1e-6) << share;
+
+    const LatLon place{30, -100};
+    pipeline->FloodLava(earth->DirectionToWorld(ToDirection(place)) * 3, 0.8f);
+    pipeline->FloodLava(earth->DirectionToWorld(ToDirection(place)), 0.4f);
+    ASSERT_EQ(lava->Impacts().size(), 2u);
+    EXPECT_THAT(lava->Impacts()[0].uv, IsNear(PolarUv(ToDirection(place)), 1e-5));
+    RunSeconds(25);
+    EXPECT_EQ(lava->paintMat->GetFloat("_Count"), 0) << "both have come to rest";
+    EXPECT_NEAR(lava->Impacts()[0].radius, LavaReachForShare(0.8f), 2e-3);
+    EXPECT_NEAR(lava->Impacts()[1].radius, LavaReachForShare(0.4f), 2e-3);
+}
+
 TEST_F(MaskTest, AHaloKeepsItsLastThirtyTwoRingsForEver) {
     auto& halo = Make<HaloMaskPainter>([&](auto& painter) {
         painter.lavaMask = lava->lavaMask;

@@ -88,6 +88,8 @@ TEST_F(PipelineTest, APieceOfTheMoonStrikesOnceBelowItselfAndEndsAllLife) {
     body.surfaceAccel = 80;
     body.meteorRadiusKm = 300;
     body.Init(earth, {}, 1000, LavaPainters{lava});
+    std::vector<Vector3> struck;
+    pipeline->OnMoonImpact.Add(this, [&](Vector3 direction) { struck.push_back(direction); });
     RunFrames();
     EXPECT_NEAR(body.velocity.Length(), 20 * frameSeconds, 1e-3);
     body.velocity *= 1e4f;
@@ -100,6 +102,8 @@ TEST_F(PipelineTest, APieceOfTheMoonStrikesOnceBelowItselfAndEndsAllLife) {
     EXPECT_TRUE(lava->Impacts().empty());
     EXPECT_TRUE(pipeline->moonAttackPanel->IsActive());
     EXPECT_EQ(population->Population(), 0);
+    ASSERT_EQ(struck.size(), 1u) << "what the Moon leaves behind hears of it once";
+    EXPECT_THAT(struck[0], IsNear(earth->DirectionToWorld(ToDirection(desert)), 1e-3));
 }
 
 TEST_F(PipelineTest, EightBurstsAreUsedInTurnAndRunInRealTime) {
