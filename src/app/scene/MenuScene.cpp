@@ -87,8 +87,14 @@ void BuildMenu(MainScene& scene) {
     earth.onClick.Bind(&framing, &FramingSwitcher::ToLeft);
     close.onClick.Bind(&slide, &SlideLerp::Close);
     close.onClick.Bind(&framing, &FramingSwitcher::ToCenter);
-    // They would show through the menu, and an impact or the water shows them again while it is open.
-    menu.Add<PanelCover>().covered = {earth.node(), mars.node()};
+    for (Button* planet : {&earth, &mars}) {
+        ShowOnClick(earth, planet->node(), false); // They would show through the menu.
+        ShowOnClick(close, planet->node());
+    }
+    // An impact or the water shows them again, also while the menu is open.
+    auto& cover = menu.Add<PanelCover>();
+    cover.covered = {earth.node(), mars.node()};
+    cover.slide = slide;
 }
 
 } // namespace pelmora

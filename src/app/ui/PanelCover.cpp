@@ -14,11 +14,12 @@ bool Overlap(Rect a, Rect b) {
 void PanelCover::LateUpdate() {
     const UiRect* panel = node().Get<UiRect>();
     if (!panel) return;
+    const bool isClosing = slide && !slide->isOpen;
     const Rect over = panel->ScreenRect();
     for (Node* below : covered) {
         const UiRect* rect = below ? below->Get<UiRect>() : nullptr;
         if (!rect) continue;
-        const bool isCovered = Overlap(over, rect->ScreenRect());
+        const bool isCovered = !isClosing && Overlap(over, rect->ScreenRect());
         const auto mine = std::ranges::find_if(hidden, [&](const Ref<Node>& node) { return node.Get() == below; });
         if (isCovered && below->IsActive()) {
             below->SetActive(false);

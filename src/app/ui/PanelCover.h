@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "shell/menu/SlideLerp.h"
 
 namespace pelmora {
 
@@ -10,6 +11,8 @@ namespace pelmora {
 class PanelCover : public Component {
 public:
     std::vector<Ref<Node>> covered;
+    /// While set, the panel covers nothing once it is closing, so that what it hid may be touched at once.
+    Ref<SlideLerp> slide;
 
 private:
     void LateUpdate() override;
