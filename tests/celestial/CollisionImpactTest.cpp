@@ -11,7 +11,7 @@ namespace pelmora {
 namespace {
 
 /// A planet and an Earth of radius 50 far apart on the x axis, each a kinematic trigger with its n-body body, its
-/// collision and its molten shell; the Earth holds the report context.
+/// collision and its molten shell; the Earth holds the report context and the world's people.
 class CollisionImpactTest : public WorldTest {
 protected:
     CollisionImpactTest() {
@@ -25,6 +25,8 @@ protected:
             planet->targetTag = "EarthPlanet";
             earth = Body("Earth_Collision", "EarthPlanet", {400, 0, 0}, 100, {-20, 0, 0});
             earth->targetTag = "RockyPlanet";
+            people = World::Create("Population").Add<PopulationSimulatorConfigDriven>();
+            earth->population = people;
             stray = World::Create("Stray");
             stray->SetPosition({-400, 0, 0});
             stray->Add<RigidBody>().isKinematic = true;
@@ -63,6 +65,7 @@ protected:
     Ref<CollisionReportPanel> report;
     Ref<Node> page, stray;
     Ref<RockyPlanetCollision> planet, earth;
+    Ref<PopulationSimulatorConfigDriven> people;
 };
 
 TEST_F(CollisionImpactTest, AStrayContactShowsNoReportAndTheAcceptedOneShowsItOnce) {
@@ -70,9 +73,11 @@ TEST_F(CollisionImpactTest, AStrayContactShowsNoReportAndTheAcceptedOneShowsItOn
     RunFrames(3);
     EXPECT_FALSE(planet->HasCollided());
     EXPECT_FALSE(page->IsActive()) << "a piece of debris is no collision";
+    EXPECT_GT(people->Population(), 7e9) << "nor does it kill anyone";
 
     Touch(earth->node());
     EXPECT_TRUE(earth->HasCollided() && planet->HasCollided());
+    EXPECT_TRUE(people->IsExtinct()) << "the Earth is no more";
     EXPECT_TRUE(page->IsActive());
     EXPECT_EQ(report->collidingPlanetValueText->Text(), "Mars");
     EXPECT_THAT(report->overviewText->Text(), testing::StartsWith("Mars struck the Earth head-on"));
@@ -102,6 +107,7 @@ TEST_F(CollisionImpactTest, AnOrbitalContactKeepsHalfOfTheMeanVelocityAndALaterO
     EXPECT_THAT(earth->node().Get<NBodyBody>()->velocity, IsNear(expected, 1e-4f));
     EXPECT_THAT(planet->node().Get<NBodyBody>()->velocity, IsNear(expected, 1e-4f));
     EXPECT_FALSE(earth->node().At("Earth_Core").Get<PlanetMagmaDeformer>()->IsSquashing());
+    EXPECT_TRUE(people->IsExtinct()) << "a grazing blow melts the Earth as surely";
 
     earth->node().SetPosition({400, 0, 0});
     RunFrames(3);

@@ -101,6 +101,7 @@ void RockyPlanetCollision::OnTriggerEnter(Collider& other) {
         SetActive(redDot, true);
     }
     if (AudioManager::Instance) AudioManager::Instance->PlayDeepImpactSfx();
+    if (population) population->KillAllPopulation();
 
     const auto* otherScript = body.GetInParents<RockyPlanetCollision>();
     const Vector3 n = (body.Position() - node().Position()).Normalized();

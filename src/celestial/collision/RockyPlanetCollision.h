@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/population/PopulationSimulatorConfigDriven.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Template.h"
@@ -11,7 +12,8 @@ class NBodyBody;
 
 /// Turns the first contact between the colliding planet and the Earth into the outcome: the report, the sound, the
 /// merged or stopped motion, the burst of both bodies, and for a head-on shot the explosion, the shock wave and the
-/// squash and glow of both molten shells. It sits on both bodies.
+/// squash and glow of both molten shells. It sits on both bodies. Every contact that it accepts leaves the Earth torn
+/// apart or molten, so the Earth's side takes its people with it.
 class RockyPlanetCollision : public Component {
 public:
     std::string targetTag = "EarthPlanet"; ///< Of the body this one is meant to strike.
@@ -28,6 +30,7 @@ public:
     float impactExplosionLifetime = 10; ///< Seconds; the effects stay when not positive.
     bool launchedAsHeadOn = false;
     Ref<Node> redDot; ///< Switched on with the report.
+    Ref<PopulationSimulatorConfigDriven> population; ///< The people on this body, all killed by the collision.
 
     bool HasCollided() const { return hasCollided; }
     void SetLaunchedAsHeadOn(bool value) { launchedAsHeadOn = value; }

@@ -1,5 +1,6 @@
 #include "app/scene/celestial/CollisionBodies.h"
 
+#include "app/MainScene.h"
 #include "app/scene/EarthLook.h"
 #include "app/templates/Impactors.h"
 #include "celestial/Shards.h"
@@ -9,6 +10,7 @@
 #include "celestial/collision/PlanetMagmaDeformer.h"
 #include "celestial/collision/RockyPlanetCollision.h"
 #include "core/planet/QorPlanet.h"
+#include "core/population/PopulationSimulatorConfigDriven.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shapes.h"
 #include "engine/space/AtmosphereShell.h"
@@ -97,7 +99,10 @@ void Collidable(Node& node, float mass, float radius, std::string tag) {
 /// What lets an Earth come apart: its molten core, its meeting with the rocky planets, and its tidal stretch.
 EarthTidalStretch& AddBreakup(Node& body, Node& visual, float coreScale) {
     AddCore(body, coreScale);
-    body.Add<RockyPlanetCollision>().targetTag = "RockyPlanet";
+    auto& collision = body.Add<RockyPlanetCollision>();
+    collision.targetTag = "RockyPlanet";
+    // Whatever it meets, the Earth is torn apart, swallowed or melted, and nobody lives through that.
+    collision.population = Built<PopulationSimulatorConfigDriven>();
     auto& stretch = body.Add<EarthTidalStretch>();
     stretch.autoFindTideSource = false; // The stage names the planet; the nearest body at the start is the proxy.
     stretch.earthVisual = visual;
