@@ -18,6 +18,26 @@ TEST(MoonMotion, AStraightDiveAlwaysArrivesAtTheStopDistanceAndNeverShortOfIt) {
     }
 }
 
+TEST(MoonMotion, EveryDiveIntoABlackHoleArrivesInTheFramesItsLengthTakes) {
+    // Black holes anywhere in the placement plane's reach, and the Moon anywhere on its orbit: where the stop point is
+    // not exact in floats, only a step that counts its own cut as the arrival keeps the Moon from stalling short of it.
+    // Twice the frames that the length takes leaves room for rounding, and none for a stall.
+    Random random(5);
+    int stalled = 0;
+    for (int dive = 0; dive < 300; ++dive) {
+        const Vector3 hole = random.InsideUnitSphere() * 20000;
+        const Vector3 start = random.OnUnitSphere() * 60000;
+        const float speed = random.Range(100, 3000), stop = random.Range(100, 1000), seconds = 1.0f / 60;
+        const int frames = static_cast<int>((Distance(start, hole) - stop) / (speed * seconds)) * 2;
+        moon::Step step{start, {}, false};
+        for (int frame = 0; frame < frames && !step.arrived; ++frame)
+            step = moon::StraightStep(step.position, hole, step.direction, stop, speed, seconds);
+        stalled += step.arrived ? 0 : 1;
+        ASSERT_NEAR(Distance(step.position, hole), stop, 0.05f) << dive;
+    }
+    EXPECT_EQ(stalled, 0);
+}
+
 TEST(MoonMotion, ADiveOnTheTargetItselfRestsAlongItsLastDirection) {
     const moon::Step still = moon::StraightStep({}, {}, {0, 0, 2}, 100, 2000, 0.1f);
     EXPECT_TRUE(still.arrived);

@@ -17,8 +17,6 @@
 namespace pelmora {
 namespace {
 
-constexpr float epsilon = std::numeric_limits<float>::denorm_min(); ///< Only excludes zero.
-
 void SetAlpha(Label* label, float alpha) {
     if (label) label->color.a = alpha;
 }
@@ -177,19 +175,15 @@ void MoonOrbit::EndDive() {
 
 void MoonOrbit::BlackHoleStep() {
     if (!blackHole) return;
-    const Vector3 target = blackHole->Position();
-    const float distance = Distance(node().Position(), target);
-    // A step that the stop distance cuts short arrives, or rounding could hold the Moon just outside it.
-    const bool arrives =
-        distance <= blackHoleStopDistance || blackHoleDiveSpeed * Time::delta >= distance - blackHoleStopDistance;
-    if (arrives) {
+    // The same fall as a dive, so that a step cut short by the stop distance arrives here too.
+    const moon::Step step = moon::StraightStep(node().Position(), blackHole->Position(), _diveDirection,
+                                               blackHoleStopDistance, blackHoleDiveSpeed, Time::delta);
+    if (step.arrived) {
         LOG_INFO("[MoonOrbit] Moon reached black hole. Destroying moon object.");
         node().Destroy();
         return;
     }
-    if (distance > epsilon)
-        node().SetPosition(node().Position() +
-                           (target - node().Position()) / distance * (blackHoleDiveSpeed * Time::delta));
+    node().SetPosition(step.position);
 }
 
 void MoonOrbit::ApplyRocheScale() {
