@@ -42,6 +42,29 @@ TEST(Accretion, PullsFarPointsByTheInverseSquareAndTurnsThemAboutTheAxis) {
     EXPECT_LT(above.y, 3 - 2 / 9.8f * 1.375f);
 }
 
+TEST(Accretion, TurnsThePullByDegreesTheWayARotationAboutTheAxisTurns) {
+    // Far from the near field and the dissolve, in the disk's plane: the pull of S k / (d^2 + 0.8) toward the hole,
+    // turned about the axis by 12 x swirl / (d + 0.5) degrees, as the engine's own rotation turns it.
+    struct Case {
+        Vector3 point, hole, axis;
+    };
+    const Case cases[]{
+        {{10, 0, 0}, {}, Vector3::up},
+        {{0, 0, -6}, {}, Vector3::up},
+        {{3, 8, 0}, {3, 0, 0}, Vector3::right},
+        {{0, 0, 12}, {}, {0, -1, 0}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const float d = Distance(c.point, c.hole);
+        const float pull = 100 * 0.02f / (d * d + 0.8f);
+        const Vector3 turned = Quaternion::AngleAxis(12 * 15.5f / (d + 0.5f), c.axis) * ((c.hole - c.point) / d * pull);
+        Vector3 point = c.point;
+        AccretionStep(point, c.hole, c.axis, {.strength = 100});
+        EXPECT_THAT(point - c.point, IsNear(turned, 1e-6f)) << "case " << i;
+    }
+}
+
 class PlanetConsumption : public WorldTest {
 protected:
     PlanetConsumption() {
