@@ -5,6 +5,8 @@
 #include "impacts/terrain/DeformTestHotkeys.h"
 #include "impacts/terrain/ImpactCraterShape.h"
 
+#include <cfenv>
+
 namespace pelmora {
 namespace {
 
@@ -48,6 +50,18 @@ TEST_F(TerrainTest, CratersStopAtTheFloorAndDentsAtTheLimit) {
     deformer->ClearAllImpacts(true);
     RunFrames();
     EXPECT_NEAR(HeightAt(deep), 0, 1e-6);
+}
+
+TEST_F(TerrainTest, ACraterOnAPlanetShrunkToNothingNeverDividesByZero) {
+    // A black hole leaves the planet without a radius, and an impact may still land on the relief that is left.
+    planet->displacement = 0.05f;
+    planet->SetRadius(0);
+    RunFrames();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    deformer->QueueMeteorCrater(WorldPointOf({0, 0}), 200, -0.05f);
+    RunFrames();
+    EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID));
+    for (const Vector3 position : mesh().positions) ASSERT_TRUE(position.IsFinite());
 }
 
 TEST_F(TerrainTest, PatchingGivesTheSurfaceOfAFullRebuildWithoutASeam) {
