@@ -47,10 +47,9 @@ void BlackHolePlacementFlow::SetState(State next) {
 }
 
 void BlackHolePlacementFlow::StartChoosing() {
-    // One pick at a time: another launcher's gives way, and this one gives way to the next.
-    pick.Arm(*this, [this] {
-        if (state == State::ChoosingPosition) SetState(State::Idle);
-    });
+    // One pick at a time, from the aim to the answer: another launcher's gives way, and this one, its question
+    // included, gives way to the next.
+    pick.Arm(*this, [this] { SetState(State::Idle); });
     SetState(State::ChoosingPosition);
 }
 
