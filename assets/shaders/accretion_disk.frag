@@ -1,5 +1,6 @@
 // The disk of gas round a black hole: white-hot inside and red at its rim, in streaks that wind in as they turn, and
-// brighter on the side that comes toward the eye.
+// brighter on the side that comes toward the eye. The gas is thick: what it has torn from a planet and pressed into its
+// plane shows through it only dimly, as the rock lost in its streaks.
 #include "lib/noise.glsl"
 
 in vec3 v_WorldPosition;
@@ -26,5 +27,6 @@ void main() {
 
     float edges = smoothstep(0.0, 0.05, out01) * smoothstep(1.0, 0.45, out01);
     float light = (0.2 + 2.2 * heat) * streaks * edges * beaming;
-    o_Color = vec4(color * light, 1.0);
+    float thickness = edges * (0.55 + 0.4 * streaks) * (0.35 + 0.65 * heat);
+    o_Color = vec4(color * light, saturate(thickness));
 }

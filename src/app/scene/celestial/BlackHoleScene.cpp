@@ -23,6 +23,11 @@ using namespace widgets;
 // World units, with the Earth's radius 1000. The planet swallows what comes within half its radius of the centre.
 constexpr float shadowRadius = 300;
 constexpr float haloShadowShare = 0.28f;
+// The pull presses the crust and the molten core into the disk's plane, where the three would otherwise cut each other
+// into stripes: the gas lies over the rock, and the crust over the core. Two ten-thousandths of the distance are a unit
+// or two at the distances the pull is watched from, far less than anything else in the picture stands apart.
+constexpr float diskDepthPull = 2e-4f;
+constexpr float coreDepthPull = -2e-4f;
 
 /// Finds the Moon once the whole scene stands, wherever in it the Moon was made, and lends it to the placement. The
 /// Moon is made of pieces, so it needs no mesh of its own stretched: the gravity system pulls the pieces apart and
@@ -58,7 +63,8 @@ MeshRenderer& AddShadow(Node& parent, float shadow) {
 
 /// A shadow in a ring of light, a disk of hot gas round it, and loops of gas that rise from the disk.
 Template BlackHole() {
-    const MaterialPtr disk = Material::Transparent("accretion_disk", Blend::Additive);
+    const MaterialPtr disk = Material::Transparent("accretion_disk", Blend::Premultiplied);
+    disk->Set("_DepthPull", diskDepthPull);
     const MeshPtr diskMesh = shapes::Ring(1.5f * shadowRadius, 5.5f * shadowRadius, 160);
     return {"BlackHole", [=](Node& node) {
                 AddShadow(node, shadowRadius);
@@ -89,6 +95,8 @@ void AddGravitySystem() {
 /// The node that the planet carries into the black hole, and the fades of what surrounds the Earth.
 BlackHolePlanetVfxBinder& PrepareEarth(MainScene& scene, QorPlanet& planet) {
     planet.planetRoot = scene.earth;
+    if (planet.lavaMeshFilter && planet.lavaMeshFilter->material)
+        planet.lavaMeshFilter->material->Set("_DepthPull", coreDepthPull);
     planet.blackHoleMarker = scene.surface->CreateChild("BlackHoleMarker");
     auto& binder = scene.earth->Add<BlackHolePlanetVfxBinder>();
     binder.fadeEndStrength = 25; // Some seven seconds, so that the air and the clouds are seen to go.
