@@ -192,6 +192,8 @@ Template Planet(const PlanetLook& look) {
 
                 Node& visual = node.CreateChild("Visual");
                 visual.SetLocalScale(Vector3::one * unitRadius);
+                // The map's u of 0.25 lies at -z, toward the view; each quarter further turns it a quarter round.
+                visual.SetLocalRotation(Quaternion::AngleAxis(look.faceU * 360 - 90, Vector3::up));
                 Node& surface = visual.CreateChild("Surface");
                 AddMesh(surface, look.kind == Kind::Rocky ? Ball() : GiantBall(), material);
                 if (look.rings) {

@@ -8,6 +8,7 @@
 namespace pelmora::collision {
 
 constexpr float unitRadius = 2;
+constexpr float jupiterRedSpotU = 0.73f; ///< Where its map has the Great Red Spot.
 
 enum class Kind { Rocky, Giant, Star };
 
@@ -19,6 +20,7 @@ struct PlanetLook {
     float mass; ///< With the Earth's at 100.
     Kind kind;
     bool rings = false;
+    float faceU = 0.25f; ///< Where across its map the side lies that faces the collision view, which looks along +z.
 };
 
 /// The layer of the bodies, which the fragments strike and the designer's press finds.

@@ -1,3 +1,4 @@
+#include "app/scene/celestial/CollisionBodies.h"
 #include "app/scene/celestial/CollisionScene.h"
 #include "app/ui/MenuWidgets.h"
 #include "celestial/collision/PlanetCollisionStageController.h"
@@ -48,7 +49,7 @@ void BuildCollisionMenu(MainScene& scene, PlanetCollisionStageController& stage)
                                                 {"VENUS", "venus", 0.5f},
                                                 {"EARTH", "earth_small", 0.56f},
                                                 {"MARS", "mars", 0.18f},
-                                                {"JUPITER", "jupiter", 0.5f},
+                                                {"JUPITER", "jupiter", collision::jupiterRedSpotU},
                                                 {"SATURN", "saturn", 0.5f},
                                                 {"URANUS", "uranus", 0.5f},
                                                 {"NEPTUNE", "neptune", 0.5f},
