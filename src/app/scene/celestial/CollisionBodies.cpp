@@ -41,9 +41,14 @@ MeshPtr GiantBall() {
     return ball;
 }
 
-MaterialPtr SurfaceMaterial(const std::string& texture, Kind kind) {
-    MaterialPtr material = Material::Opaque(kind == Kind::Star ? "collision_star" : "collision_planet");
-    if (!texture.empty()) material->Set("_MainTex", Texture::Load(texture));
+MaterialPtr SurfaceMaterial(const PlanetLook& look) {
+    MaterialPtr material = Material::Opaque(look.kind == Kind::Star ? "collision_star" : "collision_planet");
+    if (!look.texture.empty()) material->Set("_MainTex", Texture::Load(look.texture));
+    // A giant's deep air scatters the daylight some 15 degrees past its terminator, so that it fades instead of ending
+    // in a hard edge down the disc; a rocky planet's thin air keeps a sharp one.
+    material->Set("_Twilight", look.kind == Kind::Giant ? 0.26f : 0.0f);
+    material->Set("_Storm", look.storm);
+    material->Set("_StormColor", look.stormColour);
     material->Set("_Brightness", 3.0f);
     material->Set("_ImpactRadius", 0.0f);
     material->Set("_ImpactPoint", Vector4{0, 1, 0, 0});
@@ -114,7 +119,7 @@ Node& AddProxyEarth(Node& earth) {
     Node& proxy = earth.CreateChild("ProxyEarth");
     proxy.SetLocalScale(Vector3::one * unitRadius);
     Collidable(proxy, 100, earth.LocalScale().x * unitRadius, "EarthPlanet");
-    MeshRenderer& look = AddMesh(proxy, Ball(), SurfaceMaterial("earth_small", Kind::Rocky));
+    MeshRenderer& look = AddMesh(proxy, Ball(), SurfaceMaterial({.texture = "earth_small", .kind = Kind::Rocky}));
     look.SetEnabled(false); // Until the launch.
     TuneMagma(proxy.Add<PlanetMagmaDeformer>());
 
@@ -185,7 +190,7 @@ Template Shockwave() {
 }
 
 Template Planet(const PlanetLook& look) {
-    return {look.name, [look, material = SurfaceMaterial(look.texture, look.kind)](Node& node) {
+    return {look.name, [look, material = SurfaceMaterial(look)](Node& node) {
                 node.SetLocalScale(Vector3::one * look.scale);
                 const float radius = look.scale * unitRadius;
                 Collidable(node, look.mass, radius, "RockyPlanet");

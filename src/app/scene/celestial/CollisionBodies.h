@@ -9,6 +9,10 @@ namespace pelmora::collision {
 
 constexpr float unitRadius = 2;
 constexpr float jupiterRedSpotU = 0.73f; ///< Where its map has the Great Red Spot.
+/// The Great Red Spot on Jupiter's map, centre (u, v) and half-size (u, v), and the brick red that the grading of the
+/// map has bleached to beige.
+constexpr Vector4 jupiterRedSpot{0.755f, 0.345f, 0.032f, 0.026f};
+constexpr Vector3 jupiterRedSpotColour{1.3f, 0.68f, 0.48f};
 
 enum class Kind { Rocky, Giant, Star };
 
@@ -21,6 +25,8 @@ struct PlanetLook {
     Kind kind;
     bool rings = false;
     float faceU = 0.25f; ///< Where across its map the side lies that faces the collision view, which looks along +z.
+    Vector4 storm{}; ///< A storm on its map to tint with `stormColour`: centre (u, v) and half-size (u, v).
+    Vector3 stormColour{1, 1, 1};
 };
 
 /// The layer of the bodies, which the fragments strike and the designer's press finds.

@@ -30,8 +30,13 @@ const std::vector<PlanetEntry>& Planets() {
         {{"Venus", "venus", 34, 81.5f, Kind::Rocky}, 2600, 420, 220, 1.3f},
         {{"Earth", "earth_small", 36, 100, Kind::Rocky}, 2800, 460, 240, 1.3f},
         {{"Mars", "mars", 29, 10.7f, Kind::Rocky}, 2400, 340, 180, 1.25f},
-        // Turned to show its Great Red Spot, as the ad card does.
-        {{"Jupiter", "jupiter", 248, 31780, Kind::Giant, false, collision::jupiterRedSpotU}, 6000, 2600, 1150, 1.8f},
+        // Turned to show its Great Red Spot, as the ad card does, and the spot red again.
+        {{"Jupiter", "jupiter", 248, 31780, Kind::Giant, false, collision::jupiterRedSpotU, collision::jupiterRedSpot,
+          collision::jupiterRedSpotColour},
+         6000,
+         2600,
+         1150,
+         1.8f},
         {{"Saturn", "saturn", 210, 9516, Kind::Giant, true}, 5600, 2300, 1000, 1.7f},
         {{"Uranus", "uranus", 100, 1454, Kind::Giant}, 4200, 1300, 600, 1.5f},
         {{"Neptune", "neptune", 97, 1715, Kind::Giant}, 4200, 1300, 600, 1.5f},
