@@ -51,7 +51,7 @@ TEST_F(MarsViewTest, ItTurnsAboutItsTiltedAxisOnlyWhenAllowed) {
     EXPECT_THAT(view.node().Up(), IsNear(axis, 1e-5f));
 }
 
-TEST_F(MarsViewTest, AnImpactAtThePoleWaitsForItsGroundThenLandsAndAResetUndoesIt) {
+TEST_F(MarsViewTest, AnImpactAtThePoleWaitsForItsGroundThenLandsAndAResetUndoesItOverFrames) {
     auto& rig = Make<EarthOrCameraRotate>([](auto& made) { made.vcam = made.node().template Add<FollowCamera>(); });
     MarsImpactSequence sequence;
     sequence.Begin({{0, -1.0000001f, 0}, true, 10}, view, rig);
@@ -76,7 +76,14 @@ TEST_F(MarsViewTest, AnImpactAtThePoleWaitsForItsGroundThenLandsAndAResetUndoesI
     const TexturePtr mask = Surface().GetTexture("_ImpactMask");
     EXPECT_GT(mask->Pixel(100, 0).g, 0.9f);
 
-    view.ResetView();
+    // The ground is built again over frames, and the cratered one stays shown until the new one is whole.
+    Routine reset = view.ResetView();
+    int frames = 0;
+    for (; reset.Step(); ++frames) {
+        EXPECT_LT(view.SurfaceRadius(-Vector3::up), 0.997f);
+        EXPECT_GT(mask->Pixel(100, 0).g, 0.9f);
+    }
+    EXPECT_GE(frames, 2);
     EXPECT_NEAR(view.SurfaceRadius(-Vector3::up), 1, 1e-5f);
     EXPECT_EQ(mask->Pixel(100, 0), Color::clear);
     EXPECT_FALSE(view.ImpactVisuals().HasBlast());

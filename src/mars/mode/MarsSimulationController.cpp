@@ -81,19 +81,18 @@ void MarsSimulationController::EnterMars() {
         StartRoutine(LoadAndEnterMars());
 }
 
-Routine MarsSimulationController::LoadAndEnterMars() {
-    // The overlay goes however this ends: done, failed or abandoned.
-    struct Overlay {
-        Ref<MarsSimulationController> owner;
+MarsSimulationController::Overlay::Overlay(MarsSimulationController& controller) : owner(controller) {
+    Show(true);
+}
 
-        void Show(bool shown) const {
-            if (!owner) return;
-            owner->isLoading = shown;
-            if (owner->loading) owner->loading->Show(shown);
-        }
-        ~Overlay() { Show(false); }
-    } const overlay{this};
-    overlay.Show(true);
+void MarsSimulationController::Overlay::Show(bool shown) const {
+    if (!owner) return;
+    owner->isLoading = shown;
+    if (owner->loading) owner->loading->Show(shown);
+}
+
+Routine MarsSimulationController::LoadAndEnterMars() {
+    const Overlay overlay(*this);
     co_await Wait::NextFrame();
 
     if (!isLoaded) co_await Load();
@@ -172,10 +171,16 @@ bool MarsSimulationController::ResetMars() {
     CancelSelection();
     model.Reset();
     marsEpoch = std::clamp<chrono::sys_days>(Device::Get().LocalDate(), firstDay, lastDay);
-    planet->ResetView();
+    rebuilding.Stop();
+    rebuilding = StartRoutine(RebuildPlanet());
     ui->ResetControls();
     nextRefresh = 0;
     return true;
+}
+
+Routine MarsSimulationController::RebuildPlanet() {
+    const Overlay overlay(*this);
+    co_await planet->ResetView();
 }
 
 void MarsSimulationController::LateUpdate() {

@@ -23,6 +23,7 @@ public:
     static void Install(Node* canvasRoot);
 
     bool IsMars() const { return isMars; }
+    /// At the first visit, and while a reset builds the planet again.
     bool IsLoading() const { return isLoading; }
     bool IsSelecting() const { return pick.IsArmed(); }
     bool IsImpactPlaying() const { return sequence.IsPlaying(); }
@@ -53,8 +54,20 @@ private:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    /// Darkens the screen and keeps presses from it for as long as it lives, however the routine that holds it ends.
+    struct Overlay {
+        Ref<MarsSimulationController> owner;
+
+        explicit Overlay(MarsSimulationController& controller);
+        Overlay(const Overlay&) = delete;
+        Overlay& operator=(const Overlay&) = delete;
+        ~Overlay() { Show(false); }
+        void Show(bool shown) const;
+    };
+
     void Initialize(Node& root);
     Routine LoadAndEnterMars();
+    Routine RebuildPlanet();
     Routine Load();
     void DiscardLoad();
     void ActivateMars();
@@ -76,6 +89,7 @@ private:
     bool isMars = false;
     bool isLoading = false;
     bool isLoaded = false; ///< Whole: the planet, the menu and the calendar.
+    RoutineHandle rebuilding; ///< Of the planet, after a reset.
     EarthSuspension earth;
     std::string savedDate;
     std::chrono::sys_days marsEpoch;

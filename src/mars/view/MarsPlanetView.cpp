@@ -1,7 +1,5 @@
 #include "mars/view/MarsPlanetView.h"
 
-#include "engine/scene/Background.h"
-
 #include "engine/physics/Collider.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Time.h"
@@ -80,17 +78,8 @@ Routine MarsPlanetView::Initialize(std::shared_ptr<const MarsSimulationAssets> a
     surface->Set("_PreviousImpactMask", masks.previousImpactMask);
     ground = AddMesh(node(), nullptr, surface);
     sourceTerrain = assets->terrainMesh;
-    {
-        // Welding the relief takes longer than a frame, so it is done aside; its faces then come a few thousand a
-        // frame.
-        Background<std::unique_ptr<MarsImpactTerrain>> welding([source = sourceTerrain] {
-            return std::make_unique<MarsImpactTerrain>(*source, MarsImpactTerrain::Unbuilt{});
-        });
-        while (!welding.Ready()) co_await Wait::NextFrame();
-        impactTerrain = welding.Take();
-    }
-    co_await impactTerrain->Build(*sourceTerrain, MarsImpactTerrain::BuildFacesPerFrame);
-    ground->mesh = impactTerrain->GetMesh();
+    co_await BuildTerrain();
+    ShowNextTerrain();
     ShowMarks();
 
     atmosphere =
@@ -107,9 +96,27 @@ Routine MarsPlanetView::Initialize(std::shared_ptr<const MarsSimulationAssets> a
     impactVisuals->Initialize(assets);
 }
 
-void MarsPlanetView::BuildTerrain() {
-    impactTerrain = std::make_unique<MarsImpactTerrain>(*sourceTerrain);
+Routine MarsPlanetView::BuildTerrain() {
+    {
+        Background<std::unique_ptr<MarsImpactTerrain>> welding([source = sourceTerrain] {
+            return std::make_unique<MarsImpactTerrain>(*source, MarsImpactTerrain::Unbuilt{});
+        });
+        while (!welding.Ready()) co_await Wait::NextFrame();
+        nextTerrain = welding.Take();
+    }
+    co_await nextTerrain->Build(*sourceTerrain, MarsImpactTerrain::BuildFacesPerFrame);
+}
+
+void MarsPlanetView::ShowNextTerrain() {
+    std::shared_ptr<MarsImpactTerrain> old = std::exchange(impactTerrain, std::move(nextTerrain));
     ground->mesh = impactTerrain->GetMesh();
+    if (!old) return;
+    // Freeing its lists takes some 10 ms, so that is done aside; its upload goes here, with the graphics.
+    old->GetMesh()->gpu.upload.reset();
+    discarding.emplace([old = std::move(old)]() mutable {
+        old.reset();
+        return true;
+    });
 }
 
 MeshRenderer& MarsPlanetView::AddShell(std::string name, const MeshPtr& shell, const std::string& shader, int queue) {
@@ -168,15 +175,16 @@ void MarsPlanetView::ShowImpact(Vector3 direction, const MarsClimateModel::Impac
     impactVisuals->Detonate(result);
 }
 
-void MarsPlanetView::ResetView() {
+Routine MarsPlanetView::ResetView() {
     CancelImpactPreparation();
-    BuildTerrain();
+    impactVisuals->Clear();
+    co_await BuildTerrain();
+    ShowNextTerrain();
     masks.Clear();
     meltHeat = 0;
     ShowMarks();
     ground->material->Set("_FrostLoss", Vector4{});
     ground->material->Set("_PolarCO2", 1.0f);
-    impactVisuals->Clear();
 }
 
 } // namespace pelmora

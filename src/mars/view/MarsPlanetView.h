@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Background.h"
 #include "mars/terrain/MarsImpactTerrain.h"
 #include "mars/view/MarsImpactMasks.h"
 #include "mars/view/MarsImpactVisuals.h"
@@ -21,7 +22,9 @@ public:
     /// Builds the view. The relief takes some frames, so start it as a routine, or `Finish` it.
     Routine Initialize(std::shared_ptr<const MarsSimulationAssets> assets);
     void UpdateEnvironment(const MarsClimateModel& model, double days, bool spin);
-    void ResetView();
+    /// Back to the untouched planet. The relief is built again over some frames, as at the first visit; until it is
+    /// whole the old one stays, and then everything changes in one frame.
+    Routine ResetView();
 
     float SurfaceRadius(Vector3 direction) const { return impactTerrain->SurfaceRadius(direction); }
     MarsImpactVisuals& ImpactVisuals() const { return *impactVisuals; }
@@ -33,12 +36,17 @@ public:
 
 private:
     void OnDestroy() override { CancelImpactPreparation(); }
-    void BuildTerrain();
+    /// Welds the relief aside and adds its faces a few thousand a frame, into `nextTerrain`: done in one frame, it
+    /// would hold that frame for 60 ms or more.
+    Routine BuildTerrain();
+    void ShowNextTerrain();
     MeshRenderer& AddShell(std::string name, const MeshPtr& shell, const std::string& shader, int queue);
     void ShowMarks();
 
     MeshPtr sourceTerrain;
     std::unique_ptr<MarsImpactTerrain> impactTerrain;
+    std::unique_ptr<MarsImpactTerrain> nextTerrain; ///< While it is being built.
+    std::optional<Background<bool>> discarding; ///< The terrain before a reset.
     RoutineHandle terrainPreparation;
     Ref<MeshRenderer> ground;
     Ref<MeshRenderer> atmosphere;
