@@ -125,6 +125,31 @@ TEST_F(MarsViewTest, AMeteorBurnsOnlyNearTheGroundAndAMissileAllTheWay) {
     EXPECT_TRUE(Effects().Find("Mars nuclear flash and ejecta/Expanding ice vapour plume"));
 }
 
+TEST_F(MarsViewTest, TheDustOfABlastStaysLowOverItsCraterAndFallsBack) {
+    MarsImpactVisuals& visuals = view.ImpactVisuals();
+    visuals.Begin(Vector3::up, true, 40, 1);
+    const MarsClimateModel::ImpactResult impact{.Meteor = true, .Size = 40, .VaporizedWaterKg = 1};
+    visuals.Detonate(impact);
+    const float radius = MarsImpactVisuals::BlastRadius(impact);
+    float highest = 0;
+    std::size_t aloft = 0;
+    for (float seconds = 0; seconds < 10; seconds += 0.1f) {
+        world().RunFrame(0.1f);
+        aloft = 0;
+        for (const char* plume : {"Ballistic dust / water ejecta", "Expanding ice vapour plume", "Hot fragments"}) {
+            // Each rises along its node's z, from just above the ground.
+            for (const Particle& grain :
+                 Effects().At(std::string("Mars impact ejecta/") + plume).Get<ParticleSystem>()->particles) {
+                highest = std::max(highest, grain.position.z);
+                aloft += grain.position.z > 0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(highest, 0.1f * radius);
+    EXPECT_LT(highest, 0.25f * radius);
+    EXPECT_EQ(aloft, 0);
+}
+
 TEST_F(MarsViewTest, TheEarthsBurstHasARingOnlyOnLandAndClearsItself) {
     auto& burst = Make<MarsImpactVisuals>();
     burst.InitializeEarth(Material::Transparent("impact_dust", Blend::Premultiplied), nullptr, 1000);

@@ -37,7 +37,6 @@ float MarsImpactVisuals::BlastRadius(const MarsClimateModel::ImpactResult& resul
 void MarsImpactVisuals::InitializeEarth(const MaterialPtr& particles, const MaterialPtr& trailSource,
                                         float planetRadius) {
     worldRadius = planetRadius;
-    gravityPerRadius = 1.5397898e-6f;
     earthImpact = true;
     particleMaterial = particles->Copy();
     lineMaterial = (trailSource ? trailSource : particles)->Copy();
@@ -171,8 +170,9 @@ void MarsImpactVisuals::Emit(const Burst& burst) {
     emitter.shape = ParticleSystem::Shape::Cone;
     emitter.coneAngle = 70;
     emitter.shapeRadius = 0.12f * radius;
-    constexpr float timeLapse = 30;
-    if (burst.speed > 0) emitter.force = {0, 0, -timeLapse * timeLapse * gravityPerRadius};
+    // Even a grain thrown straight up is back on the ground by the end of the shortest life. The planet's own pull,
+    // however sped up, is far too weak for these speeds, and left the dust hanging in space beside the planet.
+    if (burst.speed > 0) emitter.force = {0, 0, -2 * burst.speed * radius / burst.life.min};
     const auto opacity = [](float alpha) { return Color::white.WithAlpha(alpha); };
     emitter.colorOverLifetime = {{{0, opacity(0)}, {0.07f, opacity(1)}, {0.45f, opacity(0.7f)}, {1, opacity(0)}}};
     emitter.sizeOverLifetime = Curve::Linear({{0, 0.3f}, {1, 2.8f}});

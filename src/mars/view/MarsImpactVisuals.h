@@ -73,7 +73,6 @@ private:
     float impactAge = 0;
     bool meteorEntry = false;
     float worldRadius = marsWorldRadius;
-    float gravityPerRadius = 1.1004573e-6f; ///< Planet radii a second squared.
     bool oceanImpact = false;
     bool earthImpact = false;
 };
