@@ -33,8 +33,9 @@ bool ServesBothPlanets(const Node& root) {
 } // namespace
 
 EarthSuspension::View EarthSuspension::View::Of(const EarthOrCameraRotate& orbit) {
-    return {orbit.earth,   orbit.mainOrbitTarget, orbit.vcam->target, orbit.distance,           orbit.distMin,
-            orbit.distMax, orbit.camYaw,          orbit.camPitch,     orbit.autoScaleWithRadius};
+    return {
+        orbit.earth,  orbit.mainOrbitTarget, orbit.vcam->target,        orbit.distance, orbit.distMin, orbit.distMax,
+        orbit.camYaw, orbit.camPitch,        orbit.autoScaleWithRadius, orbit.hitMask};
 }
 
 void EarthSuspension::View::GiveTo(EarthOrCameraRotate& orbit) const {
@@ -47,6 +48,7 @@ void EarthSuspension::View::GiveTo(EarthOrCameraRotate& orbit) const {
     orbit.camYaw = yaw;
     orbit.camPitch = pitch;
     orbit.autoScaleWithRadius = autoScale;
+    orbit.hitMask = grabbed;
 }
 
 void EarthSuspension::Begin(Node& canvas, const Node& clock, EarthOrCameraRotate& orbit, Node& mars) {
@@ -62,7 +64,10 @@ void EarthSuspension::Begin(Node& canvas, const Node& clock, EarthOrCameraRotate
                       .distMin = 1.25f * radius,
                       .distMax = 12 * radius,
                       .yaw = -25,
-                      .pitch = 25};
+                      .pitch = 25,
+                      // Spun about the world's up, tilted Mars would only wobble, and a drag could never bring its
+                      // south cap into view. Every drag turns the view round it instead, up and down too.
+                      .grabbed = 0};
     ofMars.GiveTo(orbit);
 }
 

@@ -17,6 +17,7 @@ private:
         float distance = 0, distMin = 0, distMax = 0;
         float yaw = 0, pitch = 0;
         bool autoScale = false;
+        LayerMask grabbed = Layers::all; ///< A drag that begins on these spins the body instead of turning the view.
 
         static View Of(const EarthOrCameraRotate& orbit);
         void GiveTo(EarthOrCameraRotate& orbit) const;
