@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "support/WorldTest.h"
 
 namespace pelmora {
@@ -50,6 +51,54 @@ TEST_F(CanvasPaintTest, GroupsFadeAndWhatIsClippedAwayIsLeftOut) {
     ASSERT_EQ(overlay.mesh.colors.size(), 4u);
     EXPECT_EQ(overlay.mesh.colors[0].a, 0.25f);
     EXPECT_THAT(overlay.batches[0].clip.min, IsNear(Vector2{540, 260}, 0.01f));
+}
+
+TEST_F(CanvasPaintTest, ALongListFadesOutAtTheEdgesItRunsPastAndNowhereElse) {
+    Screen::Resize(1280, 720);
+    Node& area = AddRect(canvas, "List", {.size = {400, 300}});
+    area.Add<ClipRect>();
+    auto& list = area.Add<ScrollView>();
+    list.fadeLength = 48;
+    Node& content = AddRect(area, "Content", Placement::At({0, 1}, {}, {400, 600}));
+    list.content = RectOf(content);
+    // Rows 30 high from the top of the content, a box on each and a line in it.
+    for (int row = 0; row < 20; ++row) {
+        Node& box = AddRect(content, "Row", Placement::At({0, 1}, {0, -30.0f * row}, {400, 30}));
+        box.Add<Image>();
+        AddRect(box, "Text").Add<Label>().SetText("row");
+    }
+    const auto alphaByRow = [&] {
+        std::map<int, float> alphas; // Of what shows, by row from the top of the list; 1 where a row is cut out.
+        const Rect window = RectOf(area).ScreenRect();
+        const Mesh& mesh = Canvas::Paint().mesh;
+        for (std::size_t quad = 0; quad + 3 < mesh.positions.size(); quad += 4) {
+            const float y = (mesh.positions[quad].y + mesh.positions[quad + 2].y) / 2;
+            const int row = static_cast<int>((window.max.y - y) / (window.Size().y / 10));
+            alphas.try_emplace(row, 1.0f);
+            alphas[row] = std::min(alphas[row], mesh.colors[quad].a);
+        }
+        return alphas;
+    };
+
+    Canvas::PrepareToDraw();
+    auto alphas = alphaByRow();
+    EXPECT_EQ(alphas[0], 1) << "nothing lies above the top";
+    EXPECT_EQ(alphas[5], 1);
+    EXPECT_LT(alphas[9], 0.4f) << "the last row in view goes on below";
+    EXPECT_GT(alphas[9], 0);
+
+    list.SetVerticalPosition(0.5f);
+    Canvas::PrepareToDraw();
+    alphas = alphaByRow();
+    EXPECT_LT(alphas[0], 0.4f);
+    EXPECT_EQ(alphas[5], 1);
+    EXPECT_LT(alphas[9], 0.4f);
+
+    list.SetVerticalPosition(0);
+    Canvas::PrepareToDraw();
+    alphas = alphaByRow();
+    EXPECT_LT(alphas[0], 0.4f);
+    EXPECT_EQ(alphas[9], 1) << "the end of the list shows whole";
 }
 
 TEST_F(CanvasPaintTest, AShadowLiesUnderEachGlyphBelowAndToTheRight) {

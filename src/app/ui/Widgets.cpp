@@ -167,6 +167,8 @@ ScrollView& AddScrollView(Node& parent, std::string name, const Placement& place
 
     auto& scroll = area.node().Add<ScrollView>();
     scroll.viewport = RectOf(viewport);
+    // Two lines or so: enough that a line cut by the edge reads as one going on, not as one left broken.
+    scroll.fadeLength = 48;
     scroll.thumb = RectOf(AddBox(bar, "Thumb", Placement::Fill(), theme::muted.WithAlpha(0.35f), 3).node());
     return scroll;
 }

@@ -48,6 +48,12 @@ public:
 };
 
 /// Cuts what lies below its node to that node's rectangle, for drawing and for presses.
-class ClipRect : public Cloneable<ClipRect> {};
+class ClipRect : public Cloneable<ClipRect> {
+public:
+    /// Canvas units inside its bottom and top edges over which what it holds fades out, so that a line cut there
+    /// reads as going on.
+    float fadeBottom = 0;
+    float fadeTop = 0;
+};
 
 } // namespace pelmora

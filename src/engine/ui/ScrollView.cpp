@@ -50,6 +50,15 @@ void ScrollView::ScrollTo(float offset) {
     if (const float move = allowed - Offset(); std::abs(move) > 0.001f)
         content->SetPosition(content->Position() + Vector2{0, move});
     ShowThumb();
+    ShowFades();
+}
+
+void ScrollView::ShowFades() {
+    auto* clip = Viewport().node().Get<ClipRect>();
+    if (!clip) return;
+    constexpr float hidden = 0.5f; ///< Canvas units of content past an edge that are taken for none.
+    clip->fadeTop = Offset() > hidden ? fadeLength : 0;
+    clip->fadeBottom = Offset() < Range() - hidden ? fadeLength : 0;
 }
 
 void ScrollView::ShowThumb() {

@@ -12,6 +12,8 @@ public:
     Ref<UiRect> content;
     Ref<UiRect> thumb; ///< Optional: its vertical anchors show the part in view, and it hides when that is all.
     float scrollSensitivity = 90; ///< Canvas units for a notch of the wheel.
+    /// Canvas units over which the content fades out at an edge of the viewport's `ClipRect` that it runs past.
+    float fadeLength = 0;
 
     UiRect& Viewport() const;
     /// 1 at the top and 0 at the bottom.
@@ -41,6 +43,7 @@ private:
     float Range() const;
     void ScrollTo(float offset);
     void ShowThumb();
+    void ShowFades();
 
     Uncopied<Motion> motion;
 };

@@ -18,7 +18,7 @@ Rect Overlap(Rect a, Rect b) {
 void Visit(Node& node, ShownGraphics::Setting setting, ShownGraphics& shown) {
     const std::size_t first = shown.items.size();
     const UiRect* rect = nullptr;
-    bool clips = false;
+    const ClipRect* clips = nullptr;
     // This runs for every shown node at every draw, and comparing exact types is much cheaper than casting.
     for (const auto& owned : node.Components()) {
         Component& component = *owned;
@@ -38,11 +38,18 @@ void Visit(Node& node, ShownGraphics::Setting setting, ShownGraphics& shown) {
             setting.alpha *= Clamp01(static_cast<CanvasGroup&>(component).alpha);
             setting.takesPresses &= static_cast<CanvasGroup&>(component).takesPresses;
         } else {
-            clips |= type == typeid(ClipRect);
+            if (type == typeid(ClipRect)) clips = &static_cast<ClipRect&>(component);
         }
     }
     for (std::size_t i = first; i < shown.items.size(); ++i) shown.items[i] = {shown.items[i].graphic, rect, setting};
-    if (clips && rect) setting.clip = Overlap(setting.clip, rect->ScreenRect());
+    if (clips && rect) {
+        const Rect screen = rect->ScreenRect();
+        setting.clip = Overlap(setting.clip, screen);
+        const float pixels = rect->Size().y > 0 ? screen.Size().y / rect->Size().y : 0;
+        if (clips->fadeBottom > 0)
+            setting.fade.bottom = screen.min.y, setting.fade.bottomLength = clips->fadeBottom * pixels;
+        if (clips->fadeTop > 0) setting.fade.top = screen.max.y, setting.fade.topLength = clips->fadeTop * pixels;
+    }
     for (int i = 0; i < node.ChildCount(); ++i)
         if (node.Child(i).IsActive()) Visit(node.Child(i), setting, shown);
 }
@@ -55,6 +62,13 @@ bool FiltersAgree(const Node& node, Vector2 point) {
 }
 
 } // namespace
+
+float ShownGraphics::Fade::At(float y) const {
+    float shown = 1;
+    if (bottomLength > 0) shown = std::min(shown, Clamp01((y - bottom) / bottomLength));
+    if (topLength > 0) shown = std::min(shown, Clamp01((top - y) / topLength));
+    return shown;
+}
 
 ShownGraphics ShownGraphics::Collect() {
     Canvas::UpdateLayout();

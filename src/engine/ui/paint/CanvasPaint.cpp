@@ -73,19 +73,24 @@ void PaintImage(Brush& brush, const Image& image, Tint tint) {
     if (image.borderWidth > 0) brush.Box(tint(image.borderColor), radius, image.borderWidth * frame.LeastScale());
 }
 
-void PaintLabel(Brush& brush, Label& label, Tint tint) {
+/// Line by line, so that the fade at the edge of a list takes the lines one after another.
+void PaintLabel(Brush& brush, Label& label, Tint tint, const ShownGraphics::Fade& fade) {
     const PixelFrame& frame = brush.frame;
     const TextBlock& block = label.Block();
     const ShapedText& glyphs = label.Shaped();
     const Vector2 em = frame.scale * block.size;
     const Vector2 shadowShift = Vector2{1, -1} * std::max(1.0f, std::round(0.06f * em.y));
-    const Color shade = tint(label.shadow.WithAlpha(label.shadow.a * label.color.a));
     for (std::size_t row = 0; row < block.lines.size(); ++row) {
         const TextBlock::Line& line = block.lines[row];
         const Vector2 start = block.LineStart(row, label.Style()) * frame.scale;
         const Vector2 screenStart = frame.ToScreen(start);
         const Rect reach{screenStart - em, screenStart + Vector2{line.width * frame.scale.x, 0} + em};
         if (frame.upright && !Touches(reach, brush.clip)) continue;
+        Tint lineTint = tint;
+        // Measured at the middle of a small letter.
+        lineTint.alpha *= fade.At(frame.ToScreen(start + Vector2{0, 0.35f * em.y}).y);
+        if (lineTint.alpha <= 0) continue;
+        const Color shade = lineTint(label.shadow.WithAlpha(label.shadow.a * label.color.a));
 
         const auto ink = [&](Vector2 pen, const auto& colorOf) {
             for (const ShapedGlyph& glyph : std::span(glyphs).subspan(line.first, line.end - line.first)) {
@@ -96,7 +101,7 @@ void PaintLabel(Brush& brush, Label& label, Tint tint) {
         };
         if (label.shadow.a > 0) ink(start + shadowShift, [shade](const ShapedGlyph&) { return shade; });
         ink(start, [&](const ShapedGlyph& glyph) {
-            return tint(glyph.color ? glyph.color->WithAlpha(glyph.color->a * label.color.a) : label.color);
+            return lineTint(glyph.color ? glyph.color->WithAlpha(glyph.color->a * label.color.a) : label.color);
         });
     }
 }
@@ -113,10 +118,12 @@ bool PaintAll(Brush& brush, const ShownGraphics& shown) {
         brush.clip = setting.clip;
         if (tint.alpha <= 0 || brush.frame.LeastScale() <= directionEpsilon) continue;
 
-        if (auto* label = dynamic_cast<Label*>(graphic))
-            PaintLabel(brush, *label, tint);
-        else if (auto* image = dynamic_cast<Image*>(graphic); image && Touches(rect->ScreenRect(), setting.clip))
-            PaintImage(brush, *image, tint);
+        if (auto* label = dynamic_cast<Label*>(graphic)) {
+            PaintLabel(brush, *label, tint, setting.fade);
+        } else if (auto* image = dynamic_cast<Image*>(graphic); image && Touches(rect->ScreenRect(), setting.clip)) {
+            tint.alpha *= setting.fade.At(rect->ScreenRect().Center().y);
+            if (tint.alpha > 0) PaintImage(brush, *image, tint);
+        }
     }
     return !brush.atlas.IsFull();
 }
