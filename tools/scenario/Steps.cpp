@@ -5,6 +5,8 @@
 #include "engine/input/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ShownGraphics.h"
+#include "engine/ui/paint/PixelFrame.h"
 #include "wallet/store/DataController.h"
 
 #include <regex>
@@ -102,6 +104,29 @@ void Dump(Stage&, const Step&) {
         PrintLabel(PathOf(label->node()), *label, label->Overflows() ? "  [overflows]" : "");
 }
 
+/// Every shown text fits its own rectangle, and no edge of a list cuts a line of it except where the list fades out.
+void ExpectTextsFit(Stage&, const Step&) {
+    for (const auto& [graphic, rect, setting] : ShownGraphics::Collect().items) {
+        auto* label = dynamic_cast<Label*>(graphic);
+        const PixelFrame frame = PixelFrame::Of(*rect);
+        if (!label || label->Text().empty() || setting.alpha <= 0 || frame.LeastScale() <= directionEpsilon) continue;
+        if (label->Overflows()) Fail("{} runs out of its rectangle", PathOf(label->node()));
+        const TextBlock& block = label->Block();
+        const float em = block.size * frame.scale.y;
+        const Rect clip = setting.clip;
+        for (std::size_t row = 0; row < block.lines.size(); ++row) {
+            const float baseline = frame.ToScreen(block.LineStart(row, label->Style()) * frame.scale).y;
+            // From the bottom of a descender to the top of a capital.
+            const float bottom = baseline - 0.2f * em, top = baseline + 0.75f * em;
+            const bool cutBelow = bottom < clip.min.y && top > clip.min.y && setting.fade.bottomLength <= 0;
+            const bool cutAbove = bottom < clip.max.y && top > clip.max.y && setting.fade.topLength <= 0;
+            if (cutBelow || cutAbove)
+                Fail("line {} of {} is cut by the {} edge of {:.0f}..{:.0f}", row + 1, PathOf(label->node()),
+                     cutBelow ? "bottom" : "top", clip.min.y, clip.max.y);
+        }
+    }
+}
+
 constexpr StepKind kinds[] = {
     {"pref KEY VALUE", StorePreference, true},
     {"coins N", StoreCoins, true},
@@ -123,6 +148,7 @@ constexpr StepKind kinds[] = {
     {"expect-log REGEX", ExpectLog},
     {"print PATH", [](Stage&, const Step& step) { PrintLabel(step.words[0], VisibleLabelAt(step.words[0])); }},
     {"dump", Dump},
+    {"expect-texts-fit", ExpectTextsFit},
     {"shot NAME", [](Stage& stage, const Step& step) { stage.game.SaveShot(step.words[0]); }, false,
      [](const Step& step) { PathInside(".", step.words[0] + ".png"); }},
     {"restart", [](Stage& stage, const Step&) { stage.game.Start(); }},

@@ -118,7 +118,8 @@ void MarsSimulationUI::BuildClimate(Node& page) {
                                        &MarsSimulationController::ApplyHeating);
     gasSlider = MakeClimateExperiment(page, "MARS_EXTERNAL_CO2", "hPa", "MARS_EXTERNAL_CO2_INFO",
                                       Mars::BaselinePressureHpa, &MarsSimulationController::ApplyAtmosphere);
-    Label& status = kit->Text(page, "", 145);
+    // As high as its three lines, so that the page ends where they do.
+    Label& status = kit->Text(page, "", 0);
     status.node().name = "Status";
     Show(status, [this] { return ClimateStatus(); });
 }
@@ -139,10 +140,11 @@ void MarsSimulationUI::BuildImpacts(Node& page) {
          [this] { return L(meteor ? "MARS_SELECTED_METEOR" : "MARS_SELECTED_NUCLEAR"); });
     Show(LabelAt(impact.row.node(), "KgText"), [this] { return meteor ? "km" : "Mt"; });
 
-    Label& report = kit->Text(page, "", 350);
+    // One line until the first impact, and then as many as it tells.
+    Label& report = kit->Text(page, "", 0);
     report.node().name = "Report";
     Show(report, [this] { return ReportText(); });
-    kit->Text(page, "MARS_CO2_LIMIT", 145);
+    kit->Text(page, "MARS_CO2_LIMIT", 0);
     SetImpactType(true);
 }
 
