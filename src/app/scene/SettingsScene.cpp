@@ -5,12 +5,15 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
+#include "impacts/selection/DisasterSelectionManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/SettingsAudioUI.h"
 #include "shell/hud/OpenURLButton.h"
 #include "shell/menu/SimpleToggleView.h"
+#include "shell/panel/UIDefaultsBinder.h"
 #include "shell/quality/QualityDropdownUI.h"
 #include "wallet/ads/Kestrune_Consent_Controller.h"
+#include "weather/cyclone/CycloneCloudSystem.h"
 
 namespace pelmora {
 namespace {
@@ -91,7 +94,15 @@ void BuildReset(Node& canvas) {
     const Answers answers = AddAnswers(dialog, "TOP_RESET");
     ShowOnClick(*canvas.Find<Button>("TopBar/MainTopMenu/ResetBtn"), dialog);
     ShowOnClick(answers.no, dialog, false);
-    ShowOnClick(answers.yes, dialog, false); // Mars resets without a new scene.
+    ShowOnClick(answers.yes, dialog, false);
+    // Storms go first, then any pick; then the panel's scales. On the Earth the scene is loaded anew at the end of the
+    // frame, while on Mars it stays, so the Earth's panel must be reset by hand for when the player comes back.
+    auto& panel = Built<UIDefaultsBinder>();
+    panel.OnResetting.Bind(&panel, [] {
+        if (CycloneCloudSystem::Instance) CycloneCloudSystem::Instance->ClearStorms();
+        if (DisasterSelectionManager::Instance) DisasterSelectionManager::Instance->CancelAll();
+    });
+    answers.yes.onClick.Bind(&panel, &UIDefaultsBinder::OnClick_ResetToDefaults);
     answers.yes.onClick.Bind(&Built<SimulationManager>(), &SimulationManager::LoadScene);
 }
 

@@ -96,7 +96,6 @@ EarthquakeSpawnController& AddEarthquakeLauncher(MainScene& scene, UIDefaultsBin
 void BuildImpacts(MainScene& scene) {
     auto& panel = Built<UIDefaultsBinder>();
     auto& selection = World::Create("DisasterSelectionManager").Add<DisasterSelectionManager>();
-    panel.OnResetting.Bind(&selection, &DisasterSelectionManager::CancelAll);
     auto& deformer = scene.surface->Add<ImpactDeformer>();
     AddTapTool(deformer);
 

@@ -5,7 +5,6 @@
 #include "engine/space/Aurora.h"
 #include "engine/space/LightningSpawner.h"
 #include "shell/panel/UIDefaultsBinder.h"
-#include "weather/cyclone/CycloneCloudSystem.h"
 #include "weather/drivers/AtmosphereQORDriver.h"
 #include "weather/drivers/AuroraQORDriver.h"
 #include "weather/drivers/CloudDetail.h"
@@ -76,10 +75,6 @@ void AddWind(Node& drivers, Node& earth) {
 
 void BuildWeather(MainScene& scene) {
     auto& panel = Built<UIDefaultsBinder>();
-    panel.OnResetting.Bind(&panel, [] {
-        if (CycloneCloudSystem::Instance) CycloneCloudSystem::Instance->ClearStorms();
-    });
-
     AddAuroraAndLightning(*scene.earth);
     Node& drivers = scene.simulation->CreateChild("Weather");
     AddAtmosphereDriver(drivers, panel);

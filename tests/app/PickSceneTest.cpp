@@ -1,0 +1,142 @@
+#include "app/MainSceneTest.h"
+#include "celestial/blackhole/BlackHolePlacementFlow.h"
+#include "celestial/waterplanet/WaterPlanetSpawnController.h"
+#include "core/environment/GameConfig.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
+#include "impacts/launch/EarthquakeSpawnController.h"
+#include "impacts/launch/MeteorSpawnController.h"
+#include "mars/mode/MarsSimulationController.h"
+#include "mars/view/MarsPlanetView.h"
+#include "shell/menu/SimpleToggleView.h"
+#include "shell/panel/UIDefaultsBinder.h"
+#include "weather/cyclone/CycloneCloudSystem.h"
+#include "weather/cyclone/CycloneDisasterController.h"
+
+namespace pelmora {
+namespace {
+
+/// A pick as the player arms it, with the button that does it and what shows that it waits for its tap.
+struct ArmedPick {
+    const char* name;
+    const char* button;
+    std::function<bool()> isArmed;
+};
+
+std::vector<ArmedPick> EveryPick() {
+    const auto disasters = [](std::string_view entry) {
+        return std::string("Menu/MenuScroll/Viewport/DisasterContent/").append(entry);
+    };
+    static const std::vector<std::string> buttons{
+        disasters("1.MeteoriteAttackBtn"),   disasters("3.NuclearAttackBtn"),
+        disasters("2.EarthquakeAttackBtn"),  disasters("7.CycloneExecute"),
+        disasters("5.WaterPlanetAttackBtn"), "Menu/MenuScroll/Viewport/SpaceContent/1.BlackHoleAttackBtn"};
+    return {
+        {"meteor", buttons[0].c_str(), [] { return Built<MeteorSpawnController>().Pick().IsArmed(); }},
+        {"warhead", buttons[1].c_str(), [] { return Built<MeteorSpawnController>().Pick().IsArmed(); }},
+        {"earthquake", buttons[2].c_str(), [] { return Built<EarthquakeSpawnController>().Pick().IsArmed(); }},
+        {"cyclone", buttons[3].c_str(), [] { return CycloneDisasterController::Instance->IsSelecting(); }},
+        {"water planet", buttons[4].c_str(), [] { return Built<WaterPlanetSpawnController>().Pick().IsArmed(); }},
+        {"black hole", buttons[5].c_str(),
+         [] {
+             return Built<BlackHolePlacementFlow>().CurrentState() == BlackHolePlacementFlow::State::ChoosingPosition;
+         }},
+    };
+}
+
+class PickSceneTest : public MainSceneTest {
+protected:
+    PickSceneTest() {
+        // A coarse Mars: building the real one would be most of each test.
+        assets->terrainMesh = MarsPlanetView::BuildSphere(48, 24, nullptr);
+        Canvas().At("AttendancePanel").SetActive(false);
+    }
+
+    static Node& Canvas() { return *Ref(World::FindNode("Canvas")); }
+    static void Click(std::string_view path) { Canvas().At(path).Get<Button>()->onClick(); }
+    void Arm(const ArmedPick& pick) {
+        Click(pick.button);
+        RunFrames();
+        ASSERT_TRUE(pick.isArmed()) << pick.name;
+    }
+    void GoToMars() {
+        Click("MarsFuncionMenu");
+        while (mars.IsLoading()) RunFrames();
+        ASSERT_TRUE(mars.IsMars());
+    }
+    void Reset() {
+        Click("TopBar/TopBarMenu/ActionViewport/ActionList/ResetBtnCell/ResetBtn");
+        Click("ResetPanel/YesBtn");
+    }
+
+    UIDefaultsBinder& panel = Built<UIDefaultsBinder>();
+    MarsSimulationController& mars = *MarsSimulationController::Instance;
+    std::shared_ptr<MarsSimulationAssets> assets =
+        Resources::Load<MarsSimulationAssets>(MarsSimulationAssets::resource);
+};
+
+// On the Earth the scene is loaded anew at the end of the frame, so the old one is looked at before then.
+TEST_F(PickSceneTest, AResetEndsEveryPick) {
+    for (const ArmedPick& pick : EveryPick()) {
+        Arm(pick);
+        const int loads = world().SceneLoadCount();
+        Reset();
+        EXPECT_FALSE(pick.isArmed()) << pick.name;
+        RunFrames();
+        ASSERT_EQ(world().SceneLoadCount(), loads + 1);
+        Canvas().At("AttendancePanel").SetActive(false);
+        RunFrames();
+    }
+}
+
+TEST_F(PickSceneTest, EnteringMarsEndsEveryPick) {
+    for (const ArmedPick& pick : EveryPick()) {
+        Arm(pick);
+        GoToMars();
+        EXPECT_FALSE(pick.isArmed()) << pick.name;
+        Click("EarthFuncionMenu");
+        RunFrames(2);
+        ASSERT_FALSE(mars.IsMars());
+    }
+}
+
+TEST_F(PickSceneTest, AResetOnMarsPutsTheEarthsPanelBackAndClearsTheStorms) {
+    panel.Edit(UIDefaultsBinder::ExtremeType::Rotation, 2, false);
+    panel.Edit(UIDefaultsBinder::ExtremeType::Mass, 3, false);
+    CycloneCloudSystem::Instance->Spawn(Vector3::forward, 3);
+    ASSERT_EQ(CycloneCloudSystem::Instance->Storms().size(), 1);
+    const float earthSpin = SimpleToggleView::Instance->onRotationDegPerDay;
+    GoToMars();
+
+    const int loads = world().SceneLoadCount();
+    Click("ResetPanel/YesBtn");
+    RunFrames();
+    ASSERT_EQ(world().SceneLoadCount(), loads);
+    EXPECT_EQ(panel.rotationScale, 1);
+    EXPECT_EQ(panel.CurrentMassScale(), 1);
+    EXPECT_FLOAT_EQ(Built<GameConfig>().rotationPeriod_km, 0.465f);
+    EXPECT_EQ(CycloneCloudSystem::Instance->Storms().size(), 0);
+
+    Click("EarthFuncionMenu");
+    RunFrames(2);
+    EXPECT_EQ(Built<PlanetSpinBySimDay>().degreesPerSimDay, earthSpin);
+}
+
+// The spin comes back as the player has set it: at their rate, or not at all while the switch is off.
+TEST_F(PickSceneTest, ACancelledCyclonePickGivesThePlayersSpinBack) {
+    CycloneDisasterController& cyclone = *CycloneDisasterController::Instance;
+    SimpleToggleView& spinSwitch = *SimpleToggleView::Instance;
+    const float& spin = Built<PlanetSpinBySimDay>().degreesPerSimDay;
+    const float earthSpin = spinSwitch.onRotationDegPerDay;
+    panel.Edit(UIDefaultsBinder::ExtremeType::Rotation, 2, false);
+    for (const bool on : {true, false}) {
+        spinSwitch.SetToggle(on);
+        Arm(EveryPick()[3]);
+        EXPECT_EQ(spin, 0);
+        cyclone.CancelTargetSelection();
+        EXPECT_EQ(spin, on ? 2 * earthSpin : 0) << "switch on: " << on;
+    }
+}
+
+} // namespace
+} // namespace pelmora
