@@ -69,6 +69,28 @@ TEST_F(LivingEarthTest, ALargerMeteorKillsMore) {
     }
 }
 
+TEST_F(LivingEarthTest, AMeteorsHarmOutgrowsItsSize) {
+    // The burns of a 1 km body reach a few hundred km; those of a 10 km one a few thousand.
+    struct Case {
+        float km, fatalLow, fatalHigh, outerLow, outerHigh;
+        double deadLow, deadHigh;
+    };
+    const LatLon cairo{30, 31};
+    for (const Case& size : {Case{1, 80, 150, 200, 300, 5e6, 4e7}, Case{10, 1000, 2000, 3000, 5000, 2e8, 1.5e9}}) {
+        const DamageProfile harm = estimator.ComputeMeteorParams(size.km);
+        EXPECT_GT(harm.fatalRadiusKm, size.fatalLow) << size.km;
+        EXPECT_LT(harm.fatalRadiusKm, size.fatalHigh) << size.km;
+        EXPECT_GT(harm.maxRadiusKm, size.outerLow) << size.km;
+        EXPECT_LT(harm.maxRadiusKm, size.outerHigh) << size.km;
+        const auto dead = static_cast<double>(
+            estimator.EstimateRegionalCasualties(cairo.latitude, cairo.longitude, size.km).totalDead);
+        EXPECT_GT(dead, size.deadLow) << size.km;
+        EXPECT_LT(dead, size.deadHigh) << size.km;
+    }
+    const RegionCasualtySummary largest = estimator.EstimateRegionalCasualties(tokyo.latitude, tokyo.longitude, 134);
+    EXPECT_EQ(largest.totalDead, largest.totalPopulation);
+}
+
 TEST_F(LivingEarthTest, ACoolerCoreMakesASnowball) {
     config.SetCoreTempK(5250);
     FastForward(6);

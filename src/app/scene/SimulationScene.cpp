@@ -28,12 +28,15 @@ void AddCasualtyEstimator(Node& node) {
 
     auto& estimator = node.Add<GeoImpactCalculator>();
     estimator.cityDb = cities;
-    // The launcher's whole range, so that a larger meteor always kills more.
-    estimator.maxMeteorSizeKm = 500;
-    estimator.fatalRadiusMinKm = 30;
-    estimator.fatalRadiusMaxKm = 2500;
-    estimator.maxRadiusMinKm = 120;
-    estimator.maxRadiusMaxKm = 8000;
+    // Harm from an impact reaches farther than the body is wide: third-degree burns from a rocky body of 1 km at
+    // 20 km/s reach some 250 km, and from one of 10 km past the horizon, a few thousand km, so that it lays waste to a
+    // continent and its neighbours. The radii grow 150 and 375 km for each km of the body; the fatal one reaches
+    // the far side of the Earth at 134 km, and so any body at least that large leaves no one.
+    estimator.maxMeteorSizeKm = 134;
+    estimator.fatalRadiusMinKm = 25;
+    estimator.fatalRadiusMaxKm = 20050;
+    estimator.maxRadiusMinKm = 62.5f;
+    estimator.maxRadiusMaxKm = 50125;
     estimator.maxDeathRateMin = 0.8f;
     estimator.maxDeathRateMax = 1;
     estimator.maxInjuryRateMin = 0.9f;
