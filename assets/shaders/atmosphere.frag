@@ -1,11 +1,14 @@
 // Single scattering in closed form: nearly all the air along a ray lies about its lowest point, so it is lit there.
 #pragma default _ATM_PressureFactor 1
+#pragma default _ATM_SurfaceTempC 15
 uniform vec3 _Eye;
+uniform float _Reach;
 uniform float _ScaleHeight;
 uniform vec3 _Color;
 uniform vec2 _Density;    // Over the disc, and beyond the limb.
 uniform vec2 _Brightness; // Likewise.
 uniform float _ATM_PressureFactor; // Of today's surface pressure: there is that much more air on every ray.
+uniform float _ATM_SurfaceTempC;
 
 in vec3 v_Point;
 flat in vec3 v_Sun;
@@ -13,18 +16,37 @@ flat in vec3 v_Sun;
 const float ZENITH_DEPTH = 0.12; // Optical, of the channel that scatters most.
 const float HORIZON_AIR_MASS = 16.0;
 
+// Air heavier than today's, a greenhouse and boiling seas fill the sky with a haze that scatters every colour alike:
+// its optical depth straight up, and its colour. Today's air has none.
+vec4 Haze(float pressure, float celsius, vec3 gas) {
+    float heavy = clamp(pressure - 1.0, 0.0, 1.0);
+    float warm = smoothstep(22.0, 100.0, celsius) * (1.0 - smoothstep(900.0, 1400.0, celsius));
+    float steam = smoothstep(96.0, 125.0, celsius) * (1.0 - smoothstep(700.0, 1300.0, celsius));
+    float depth = 0.7 * heavy * heavy + 0.45 * warm + 0.5 * steam;
+    vec3 pale = mix(vec3(1.0), gas / max(max(gas.r, gas.g), gas.b), 0.35);
+    vec3 colour = mix(pale, vec3(1.0, 0.74, 0.42), warm * (1.0 - 0.7 * steam));
+    return vec4(mix(colour, vec3(0.93, 0.94, 0.96), 0.6 * steam), depth);
+}
+
 void main() {
     vec3 ray = normalize(v_Point - _Eye);
     vec3 nearest = _Eye + ray * max(-dot(_Eye, ray), 0.0);
     float miss = length(nearest);
     float steepness = sqrt(max(1.0 - miss * miss, 0.0));
     vec3 lowest = (nearest - ray * steepness) / max(miss, 1.0);
-    float altitude = max(miss - 1.0, 0.0) / _ScaleHeight;
+    // Warm air stands taller, cold air lies low.
+    float swell = clamp((_ATM_SurfaceTempC + 273.15) / 288.0, 0.6, 1.7);
+    float altitude = max(miss - 1.0, 0.0) / (_ScaleHeight * swell);
+    float inside = smoothstep(_Reach, 1.0 + 0.75 * (_Reach - 1.0), miss);
 
     float limb = smoothstep(0.25, 0.0, steepness);
-    float airMass = HORIZON_AIR_MASS / (1.0 + (HORIZON_AIR_MASS + 4.0) * steepness) * exp(-altitude);
+    float airMass = HORIZON_AIR_MASS / (1.0 + (HORIZON_AIR_MASS + 4.0) * steepness) * exp(-altitude) * inside;
     vec3 depth = _Color * (ZENITH_DEPTH * airMass * mix(_Density.x, 2.2 * _Density.y, limb) * _ATM_PressureFactor);
     vec3 scattered = 1.0 - exp(-depth);
+    vec4 haze = Haze(_ATM_PressureFactor, _ATM_SurfaceTempC, _Color);
+    // The haze lies higher than the gas, so that a thick sky shows as a tall, soft limb.
+    float hazeMass = HORIZON_AIR_MASS / (1.0 + (HORIZON_AIR_MASS + 4.0) * steepness) * exp(-0.6 * altitude) * inside;
+    float veil = 1.0 - exp(-haze.a * hazeMass * mix(1.0, 0.5, limb));
 
     // High air sees the Sun for longer, and through less of the air below.
     float sunHeight = dot(lowest, v_Sun) + 0.045 * min(altitude, 4.0);
@@ -36,6 +58,10 @@ void main() {
     float forward = 0.03 / (1.02 - facing);
     float phase = 0.3 + 0.08 * facing * facing + limb * (0.3 + forward * 2.0);
     vec3 airglow = vec3(0.006, 0.014, 0.034);
-    vec3 light = scattered * (sunlight * phase + airglow) * mix(_Brightness.x, _Brightness.y, limb);
-    o_Color = vec4(light, scattered.g * mix(0.7, 1.0, limb));
+    vec3 brightness = vec3(mix(_Brightness.x, _Brightness.y, limb));
+    vec3 light = scattered * (sunlight * phase + airglow) * brightness;
+    float hazePhase = 0.6 + 0.15 * facing + limb * forward;
+    light = light * (1.0 - veil) + veil * haze.rgb * (sunlight * hazePhase + airglow) * brightness;
+    float cover = scattered.g * mix(0.7, 1.0, limb);
+    o_Color = vec4(light, 1.0 - (1.0 - cover) * (1.0 - veil));
 }

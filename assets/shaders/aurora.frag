@@ -15,6 +15,9 @@ void main() {
     float rays = 0.35 + 0.65 * smoothstep(0.35, 0.75, grain.r) + 0.3 * (grain.g - 0.5);
     float height = v_Uv.y;
     float profile = smoothstep(0.0, 0.08, height) * pow(1.0 - height, 1.6);
+    // From afar, rays and folds finer than a pixel would break the curtain into dots: it glows evenly instead.
+    rays = mix(rays, 0.62, smoothstep(0.25, 0.8, fwidth(along * 0.11)));
+    profile = mix(profile, 0.32, smoothstep(0.2, 0.7, fwidth(height)));
     float night = 1.0 - smoothstep(-0.18, 0.06, dot(v_Up, u_SunDirection));
     vec3 colour = mix(_LowColor.rgb, _HighColor.rgb, smoothstep(0.35, 1.0, height));
     o_Color = vec4(colour * (_Brightness * 0.12 * rays * profile * night), 1.0);

@@ -6,6 +6,9 @@ namespace pelmora {
 namespace {
 
 constexpr int segments = 160;
+/// How far poleward the top of a curtain leans, in degrees. Seen from above, an upright curtain is a hairline; a
+/// leaning one is a band of light as wide as this.
+constexpr float lean = 3.5f;
 
 } // namespace
 
@@ -23,6 +26,7 @@ void Aurora::SetPathCount(int count) {
 }
 
 // Each path is a strip round a pole: a ring whose latitude wanders, with its foot on the ground and its top in `uv.y`.
+// The top leans toward the pole.
 // The extras hold the path's own phase, so the shader makes each curtain ripple on its own.
 void Aurora::Rebuild() {
     mesh->Clear();
@@ -34,11 +38,11 @@ void Aurora::Rebuild() {
             const auto first = static_cast<std::uint32_t>(mesh->positions.size());
             for (int i = 0; i <= segments; ++i) {
                 const float around = 2 * pi * static_cast<float>(i) / segments;
-                const float lat = (latitude + spread + wobble * std::sin(lobes * around + phase)) * degToRad;
-                const Vector3 ground{std::cos(lat) * std::cos(around), pole * std::sin(lat),
-                                     std::cos(lat) * std::sin(around)};
+                const float foot = latitude + spread + wobble * std::sin(lobes * around + phase);
                 for (const float top : {0.0f, 1.0f}) {
-                    mesh->positions.push_back(ground);
+                    const float lat = (foot + lean * top) * degToRad;
+                    mesh->positions.push_back(
+                        {std::cos(lat) * std::cos(around), pole * std::sin(lat), std::cos(lat) * std::sin(around)});
                     mesh->uvs.push_back({static_cast<float>(i) / segments, top});
                     mesh->extras.push_back({phase, static_cast<float>(path), 0, 0});
                 }

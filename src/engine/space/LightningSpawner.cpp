@@ -27,7 +27,8 @@ void LightningSpawner::Spawn() {
     Vector3 direction = random.OnUnitSphere();
     direction.y *= 0.55f;
     const float share = Clamp01((size - 1) / 99);
-    flashes.push_back({direction.Normalized(), 0, random.Range(0.6f, 1.4f) * (0.012f + 0.05f * share)});
+    flashes.push_back({direction.Normalized(), 0, random.Range(0.6f, 1.4f) * (0.03f + 0.07f * share),
+                       random.Range(0, 2 * pi), static_cast<float>(random.RangeInt(0, 1000))});
 }
 
 void LightningSpawner::Draw(DrawList& list, const Camera& /*camera*/) {
@@ -35,15 +36,17 @@ void LightningSpawner::Draw(DrawList& list, const Camera& /*camera*/) {
     mesh->Clear();
     for (const Flash& flash : flashes) {
         const Vector3 up = flash.direction;
-        const Vector3 east = Cross(Vector3::up, up).Normalized() * flash.scale;
-        const Vector3 north = Cross(up, east.Normalized()) * flash.scale;
+        const Vector3 across = Cross(Vector3::up, up).Normalized();
+        const Vector3 along = Cross(up, across);
+        const Vector3 east = (across * std::cos(flash.turn) + along * std::sin(flash.turn)) * flash.scale;
+        const Vector3 north = (along * std::cos(flash.turn) - across * std::sin(flash.turn)) * flash.scale;
         const float life = 1 - flash.age / flashSeconds;
         const auto at = static_cast<std::uint32_t>(mesh->positions.size());
         for (const Vector2 corner : {Vector2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) {
             mesh->positions.push_back(up * 1.004f + east * corner.x + north * corner.y);
             mesh->uvs.push_back(corner);
             mesh->colors.push_back(Color{0.75f, 0.82f, 1}.WithAlpha(life));
-            mesh->extras.push_back({flash.direction.x * 91 + flash.direction.z * 37, flash.age, 0, 0});
+            mesh->extras.push_back({flash.seed, flash.age, 0, 0});
         }
         mesh->indices.insert(mesh->indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
     }

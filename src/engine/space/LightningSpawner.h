@@ -5,7 +5,7 @@
 
 namespace pelmora {
 
-/// Flashes of lightning in the clouds round the planet at its node. `size` sets both how large and how frequent they
+/// Bolts of lightning in the clouds round the planet at its node. `size` sets both how large and how frequent they
 /// are: at 1 a rare spark, at 100 storms flickering all over the globe.
 class LightningSpawner : public Drawable {
 public:
@@ -23,6 +23,8 @@ private:
         Vector3 direction;
         float age = 0;
         float scale = 1;
+        float turn = 0; ///< Of the bolt about the vertical, in radians.
+        float seed = 0; ///< A whole number that shapes the bolt.
     };
 
     void Update() override;
