@@ -154,6 +154,52 @@ rests_while_minimised() {
     eventually logged 'Restored'
 }
 
+# The places that the picks took, one "LAT LON" a line.
+picked_places() { grep -o 'picked at lat=[-0-9.]*, lon=[-0-9.]*' "$work/log" | sed 's/[^-0-9. ]//g'; }
+has_picked() { (($(picked_places | wc -l) >= $1)); }
+
+# pick ROW_X ROW_Y BUTTON_X BUTTON_Y: opens a disaster's row, arms its pick with the row's button and clicks the
+# globe up and left of its middle, where no popup lies.
+pick() {
+    local before
+    before=$(picked_places | wc -l)
+    xdotool mousemove "$1" "$2" click 1 && sleep 1
+    xdotool mousemove "$3" "$4" click 1 && sleep 1
+    xdotool mousemove 330 260 click 1
+    eventually has_picked $((before + 1))
+}
+
+# Every pick takes the place under the pointer, and the globe stands still while one is armed. The cyclone's pick is
+# tried twice, seconds of game time apart; opening the next row ends it and lets the globe turn, but from there on each
+# pick takes over from the last at once, so that the meteor at the end finds the place that the water planet found.
+# Whatever the turn, the latitude stays.
+picks_take_the_place_clicked() {
+    start --data-dir "$work/data" --locale en && eventually is_in_the_corner || return
+    xdotool windowsize --sync "$window" 1280 720 && sleep 2
+    xdotool mousemove 1218 520 click 1 && sleep 1
+    xdotool mousemove 1126 170 click 1 && sleep 1
+    pick 1000 633 1040 664 || return # cyclone
+    sleep 5
+    xdotool mousemove 330 260 click 1
+    eventually has_picked 2 || return
+    pick 1000 322 1040 536 || return # water planet
+    xdotool mousemove 1080 400 click --repeat 20 --delay 20 4 && sleep 1
+    pick 1000 249 1040 462 || return # meteor
+    pick 1000 527 1040 526 || return # earthquake
+    pick 1000 591 1040 590 || return # warhead
+    pick 1000 249 1040 462 || return # meteor
+    picked_places
+    picked_places | awk '
+        NR == 1 || NR == 3 { lon = $2 }
+        NR == 1 { lat = $1 }
+        {
+            turn = $2 - lon
+            turn -= 360 * (turn > 180) - 360 * (turn < -180)
+            if (($1 - lat) ^ 2 + turn ^ 2 > 0.25) apart = 1
+        }
+        END { exit apart || NR != 7 }'
+}
+
 sets_damaged_preferences_aside() {
     local data=$XDG_DATA_HOME/EarthPelmora
     mkdir -p "$data"
@@ -186,6 +232,9 @@ check "the picture follows a resize" follows_a_resize
 check "a click presses a button" a_click_presses_a_button
 check "it rests while minimised" rests_while_minimised
 check "closing ends it cleanly" closes_cleanly
+
+check "each pick takes the place clicked, on a still globe" picks_take_the_place_clicked
+check "it closes after the picks" closes_cleanly
 
 check "damaged preferences are set aside" sets_damaged_preferences_aside
 check "--fullscreen fills the screen" eventually fills_the_screen

@@ -55,6 +55,8 @@ void WaterPlanetSpawnController::TryPickTarget(Vector2 screenPos) {
     if (!pendingHit) return LOG_INFO("[WaterPlanetSpawn] Raycast missed Earth collider.");
 
     pick.Choose(pendingHit->point, *planetRoot);
+    const LatLon place = pick.Place();
+    LOG_INFO("[WaterPlanetSpawn] Target picked at lat={:.2f}, lon={:.2f}", place.latitude, place.longitude);
     pick.PlaceMarker(targetMarkerPrefab, targetMarkerOffset, *planetRoot);
     if (popupPanel) {
         isPopupOpen = true;

@@ -3,6 +3,7 @@
 #include "core/planet/QorPlanet.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "engine/space/CloudSphere.h"
 #include "engine/text/Localization.h"
@@ -178,6 +179,8 @@ void CycloneDisasterController::Pick(Vector2 screenPoint) {
     if (!hit) return;
     selectedDirection = *hit;
     hasPoint = true;
+    const CycloneTrack::Place place = CycloneTrack::Coordinates(selectedDirection);
+    LOG_INFO("[Cyclone] Target picked at lat={:.2f}, lon={:.2f}", place.latitude, place.longitude);
     ShowConfirmationText();
     if (popup) {
         popup->SetActive(true);
