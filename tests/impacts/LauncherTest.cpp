@@ -145,6 +145,7 @@ TEST_F(LauncherTest, AQuakeCracksTheLandOrRaisesTheSea) {
     EXPECT_EQ(quakes->report.TunamiDeath->Text(), "-");
     EXPECT_LT(population->Population(), before);
 
+    const double beforeSea = population->Population();
     selection->RequestSelection(DisasterType::Earthquake);
     Tap(openSea);
     EXPECT_TRUE(Logged("[PlanetClickProbeSimple] 클릭 지점은 <color=#3399ff>바다</color> 입니다. worldPos="));
@@ -155,6 +156,7 @@ TEST_F(LauncherTest, AQuakeCracksTheLandOrRaisesTheSea) {
     EXPECT_THAT(wave->waveCenterLocal, IsNear(ToDirection(openSea), 1e-3));
     EXPECT_EQ(quakes->report.MainCity->Text(), "-");
     EXPECT_THAT(quakes->report.TunamiDeath->Text(), testing::MatchesRegex("[1-9][0-9]+"));
+    EXPECT_EQ(beforeSea - population->Population(), std::stod(quakes->report.TunamiDeath->Text()));
     EXPECT_TRUE(quakes->earthquakePanel->IsActive());
     EXPECT_EQ(wallet->GetCoins(), 800);
 }
