@@ -37,8 +37,8 @@ TEST_F(LivingEarthTest, LeftAloneItTurnsWestToEastStaysMildAndGrows) {
     };
     const Vector3 first = middle();
     RunSeconds(1);
-    EXPECT_NEAR(ToLatLon(first).longitude - ToLatLon(middle()).longitude, 14.4, 0.2);
-    EXPECT_GT(Camera::Main()->WorldToScreen(planet.node().PointToWorld(first)).x, Screen::Size().x / 2 + 50);
+    EXPECT_NEAR(ToLatLon(first).longitude - ToLatLon(middle()).longitude, 3.6, 0.1);
+    EXPECT_GT(Camera::Main()->WorldToScreen(planet.node().PointToWorld(first)).x, Screen::Size().x / 2 + 10);
 
     const float sea = planet.waterLevel;
     FastForward(92);

@@ -91,6 +91,27 @@ TEST_F(CameraRigTest, TheViewOfAFallingBodyWidensAndEndsWithIt) {
     EXPECT_TRUE(Logged("[Camera] moonDirectTarget is null"));
 }
 
+TEST_F(CameraRigTest, TheViewTurnsOverWhereABodyLandsOrSouthOfItUntilThePlayerTurnsIt) {
+    rig.faceEase = 2;
+    for (const auto& [tilt, pitch] : {std::pair{0.0f, 45.0f}, {30.0f, 15.0f}}) {
+        Node& body = BodyAt(0);
+        body.SetPosition(Vector3{-1, std::sqrt(2.0f), -1} * 5000); // 45 degrees north, seen from yaw 45.
+        rig.StartTracking(&body, 1, tilt);
+        RunSeconds(2);
+        body.Destroy();
+        RunSeconds(3);
+        EXPECT_NEAR(rig.camPitch, pitch, 0.1) << tilt;
+        EXPECT_NEAR(rig.camYaw, 45, 0.1) << tilt;
+    }
+
+    rig.Face(Vector3::right);
+    RunFrames();
+    hub.OnRotate({1, 0});
+    const float yaw = rig.camYaw;
+    RunSeconds(2);
+    EXPECT_EQ(rig.camYaw, yaw);
+}
+
 TEST_F(CameraRigTest, TheSpiralIsWatchedFromAboveBetweenMoonAndEarth) {
     rig.moonMaxViewDistance = 5000;
     rig.StartTrackingOrbitMoon(&BodyAt(2000));

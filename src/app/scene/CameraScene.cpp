@@ -18,6 +18,8 @@ void AddRig(Node& camera, Node& earth, InputHub& hub) {
     rig.distMin = 1500; // Any nearer, and the maps' texels show.
     rig.distMax = 5000;
     rig.radiusCatchUpSeconds = 1.5f; // Long enough to see the planet grow or shrink.
+    // A falling body is seen from the side at first and its landing place from above when it lands, in about 7 s.
+    rig.faceEase = 0.5f;
     // From farther out the spiral would end with the Earth a speck.
     rig.moonMaxViewDistance = 16000;
     rig.moonOrbitViewDistance = 12000;

@@ -98,7 +98,8 @@ void BuildEarth(MainScene& scene) {
     Node& earth = World::Create("Earth");
     scene.earth = earth;
     earth.SetRotation(Quaternion::AngleAxis(130, Vector3::up)); // The view opens on Africa and Arabia.
-    earth.Add<PlanetSpinBySimDay>().degreesPerSimDay = -360; // West to east.
+    // West to east, once in 100 s at x1: slow enough that a crater stays in sight while its dust and lava play out.
+    earth.Add<PlanetSpinBySimDay>().degreesPerSimDay = -90;
 
     Node& surface = earth.CreateChild("Surface");
     scene.surface = surface;

@@ -51,7 +51,7 @@ void BuildSimulation(MainScene& scene) {
     scene.simulation = root;
 
     auto& clock = root.CreateChild("SimTime").Add<SimTimeController>();
-    clock.baseDaysPerSecond = 0.04; // The Earth turns once in 25 s.
+    clock.baseDaysPerSecond = 0.04; // A day in 25 s: a year in two and a half hours at x1.
 
     Node& environment = root.CreateChild("Environment");
     GameConfig& config = AddEnvironment(environment);

@@ -87,6 +87,8 @@ Template Warhead() {
     return {"Warhead", [kit = FireKit(), missile = Missile(), ring = BlastRing()](Node& node) {
                 auto& body = node.Add<NukeGravityBody>();
                 body.explosionRingPrefab = ring;
+                // A lone cloud must show its cap and stem; the war's many keep to the least share.
+                body.cloudScreenShare = 0.12f;
                 EntryFire& fire = kit.AddTo(body, missile);
                 fire.sizeFactor = 115;
                 fire.sizeExponent = 0.04f;

@@ -23,7 +23,7 @@ void NukeGravityBody::OnImpact() {
     PlaySound(&AudioManager::PlayMeteorImpactSfx);
     if (impactFXSpawner) {
         impactFXSpawner->NukeCompleted("Nuclear", nukeNum, ground);
-        impactFXSpawner->SpawnNuclearCloud(burst, nukeNum, false);
+        impactFXSpawner->SpawnNuclearCloud(burst, nukeNum, false, cloudScreenShare);
     }
     if (!explosionRingPrefab) return;
     Node& ring = Instantiate(explosionRingPrefab, burst, Quaternion::LookRotation(up));

@@ -163,7 +163,11 @@ void MeteorSpawnController::Launch() {
         warhead->Init(planetRoot, velocity, radiusUnits);
         warhead->SetPlannedHit(aim);
     }
-    if (cameraController) cameraController->StartTracking(&body, viewScale.Evaluate(scale));
+    if (!cameraController) return;
+    if (IsMeteor())
+        cameraController->StartTracking(&body, viewScale.Evaluate(scale));
+    else
+        cameraController->StartTracking(&body, warheadViewScale, warheadViewTilt);
 }
 
 void MeteorSpawnController::OnMeteorImpact(double lat, double lon, float meteorSizeKm) {

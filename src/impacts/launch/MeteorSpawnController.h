@@ -45,7 +45,9 @@ public:
     Ref<Label> locationText, NukelocationText; ///< For a popup without a localiser.
     Ref<Node> ShopPanel;
     Ref<EarthOrCameraRotate> cameraController;
-    Curve viewScale = Curve::Linear({{0, 1}}); ///< Of the tracking camera's distance, by the scale of the body.
+    Curve viewScale = Curve::Linear({{0, 1}}); ///< Of the tracking camera's distance, by the scale of the meteor.
+    float warheadViewScale = 1; ///< Of the tracking camera's distance, for a warhead.
+    float warheadViewTilt = 0; ///< Degrees south of ground zero that the camera ends over, for a warhead.
     Ref<FramingSwitcher> framing;
     Ref<SlideLerp> slideLerp;
 

@@ -14,6 +14,10 @@ struct NuclearCloudProfile {
     static NuclearCloudProfile Evaluate(float yieldMt);
 };
 
+/// The least share of the view's height that a cloud of 1 Mt or less covers, however far the camera: from orbit a true
+/// cloud would be a speck. Larger yields add 0.008 for each power of ten.
+constexpr float leastCloudScreenShare = 0.025f;
+
 /// How many powers of ten the yield lies above one megaton; 0 below that.
 float YieldDecades(float yieldMt);
 

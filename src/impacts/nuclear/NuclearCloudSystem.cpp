@@ -10,7 +10,8 @@
 
 namespace pelmora {
 
-void NuclearCloudSystem::Spawn(QorPlanet* planet, Vector3 groundPoint, float yieldMt, float radiusKm, bool ocean) {
+void NuclearCloudSystem::Spawn(QorPlanet* planet, Vector3 groundPoint, float yieldMt, float radiusKm, bool ocean,
+                               float leastScreenShare) {
     terrain = planet;
     if (!source) source = Resources::Load<Material>("NuclearCloud");
     if (!planet || !source || !Gpu::Supports(source->shader))
@@ -33,7 +34,7 @@ void NuclearCloudSystem::Spawn(QorPlanet* planet, Vector3 groundPoint, float yie
     foot.SetPosition(groundPoint);
     foot.SetRotation(Quaternion::FromTo(Vector3::up, (groundPoint - globe.Position()).Normalized()));
     foot.SetLocalScale(Vector3::one);
-    cloud->Begin(yieldMt, unitsPerKm, ocean);
+    cloud->Begin(yieldMt, unitsPerKm, ocean, leastScreenShare);
     next = (*slot + 1) % Capacity;
 }
 

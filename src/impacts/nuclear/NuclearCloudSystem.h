@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/planet/QorPlanet.h"
+#include "impacts/nuclear/NuclearCloudProfile.h"
 
 #include <array>
 #include <optional>
@@ -18,7 +19,8 @@ public:
     static constexpr float MinimumGrowthSeconds = 14; ///< A younger cloud in view gives way only to a far taller one.
 
     /// `radiusKm` is the planet's.
-    void Spawn(QorPlanet* planet, Vector3 groundPoint, float yieldMt, float radiusKm, bool ocean);
+    void Spawn(QorPlanet* planet, Vector3 groundPoint, float yieldMt, float radiusKm, bool ocean,
+               float leastScreenShare = leastCloudScreenShare);
     bool IsFacingCamera(Vector3 point) const;
     /// In the world, the ground or the sea straight below or above the point.
     static Vector3 SurfacePoint(const QorPlanet& planet, Vector3 point);

@@ -75,11 +75,11 @@ ParticleSystem& NuclearCloudVisual::MakeParticles(std::string label, MaterialPtr
     return system;
 }
 
-void NuclearCloudVisual::Begin(float yieldMt, float kmToUnits, bool overOcean) {
+void NuclearCloudVisual::Begin(float yieldMt, float kmToUnits, bool overOcean, float leastScreenShare) {
     profile = NuclearCloudProfile::Evaluate(yieldMt);
     ocean = overOcean;
     unitsPerKm = kmToUnits * PresentationScale;
-    minimumScreenFraction = 0.025f + 0.008f * YieldDecades(yieldMt);
+    minimumScreenFraction = leastScreenShare + 0.008f * YieldDecades(yieldMt);
     seed = Device::Get().random.Value() * 30;
     node().SetActive(true);
     RenderAt(0);
@@ -112,14 +112,14 @@ void NuclearCloudVisual::RenderAt(float visualSeconds) {
     smoke->material->Set("_Cloud", Vector4::From(cap, shape.radius * unitsPerKm * node().WorldScale().x));
 }
 
-// From orbit a true cloud would be a speck.
+/// A 1 Mt cloud that covers an eighth of the view from the far side of the globe is drawn some 70 times its size.
 void NuclearCloudVisual::KeepVisible() {
     const Camera* camera = Camera::Main();
     if (!camera || !node().Parent()) return;
     const float extent =
         node().Parent()->WorldScale().MaxAbs() * unitsPerKm * std::max(profile.heightKm, 2 * profile.radiusKm);
     const float view = camera->HeightAt(Distance(camera->node().Position(), node().Position()));
-    node().SetLocalScale(Vector3::one * Clamp(view * minimumScreenFraction / std::max(extent, 1e-6f), 1, 32));
+    node().SetLocalScale(Vector3::one * Clamp(view * minimumScreenFraction / std::max(extent, 1e-6f), 1, 256));
 }
 
 void NuclearCloudVisual::PlaceSmoke(const Shape& shape) {

@@ -17,7 +17,7 @@ public:
 
     /// The material's shader gets "_Glow", "_Planet", and "_Cloud": the middle of the cap and its radius in the world.
     void Initialize(const Material& source);
-    void Begin(float yieldMt, float kmToUnits, bool overOcean);
+    void Begin(float yieldMt, float kmToUnits, bool overOcean, float leastScreenShare = leastCloudScreenShare);
     void Tick(float dt);
     void RenderAt(float visualSeconds);
     /// Switches the node off, which frees it for another burst.

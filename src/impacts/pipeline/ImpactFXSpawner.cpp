@@ -89,13 +89,15 @@ void ImpactFXSpawner::NukeCompleted(std::string_view sourceTag, float yield, Vec
     population->ApplyNukeDisaster(spawnController->death, spawnController->injury);
 }
 
-void ImpactFXSpawner::SpawnNuclearCloud(Vector3 groundPoint, float yieldMt, bool snapToSurface) {
+void ImpactFXSpawner::SpawnNuclearCloud(Vector3 groundPoint, float yieldMt, bool snapToSurface,
+                                        float leastScreenShare) {
     QorPlanet* terrain = impactDeformer ? impactDeformer->node().Get<QorPlanet>() : nullptr;
     if (!terrain) return;
     if (snapToSurface) groundPoint = NuclearCloudSystem::SurfacePoint(*terrain, groundPoint);
     const bool ocean = Presentation().IsOcean(groundPoint - terrain->node().Position());
     const double radiusKm = sim && sim->config ? sim->config->radius_km : GameConfig::EarthRadiusKmRef;
-    node().GetOrAdd<NuclearCloudSystem>().Spawn(terrain, groundPoint, yieldMt, static_cast<float>(radiusKm), ocean);
+    node().GetOrAdd<NuclearCloudSystem>().Spawn(terrain, groundPoint, yieldMt, static_cast<float>(radiusKm), ocean,
+                                                leastScreenShare);
 }
 
 void ImpactFXSpawner::Announce(std::string_view sourceTag) {

@@ -3,6 +3,7 @@
 #include "core/environment/SimulationManager.h"
 #include "engine/scene/Template.h"
 #include "impacts/masks/LavaMaskPainter.h"
+#include "impacts/nuclear/NuclearCloudProfile.h"
 
 #include <deque>
 
@@ -39,7 +40,8 @@ public:
     void SpawnImpact(Vector3 worldHit, float meteorSizeKm, std::string sourceTag = {});
     /// A warhead's climate strike, report and deaths. It leaves the planet standing still.
     void NukeCompleted(std::string_view sourceTag, float yield, Vector3 groundPoint);
-    void SpawnNuclearCloud(Vector3 groundPoint, float yieldMt, bool snapToSurface);
+    void SpawnNuclearCloud(Vector3 groundPoint, float yieldMt, bool snapToSurface,
+                           float leastScreenShare = leastCloudScreenShare);
     /// Lava that wells up where `worldDirection` meets the planet and spreads until it covers `share` of the globe.
     void FloodLava(Vector3 worldDirection, float share);
 

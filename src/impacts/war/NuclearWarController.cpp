@@ -10,6 +10,7 @@
 #include "impacts/war/WarCountries.h"
 #include "impacts/war/WarFormulas.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/camera/EarthOrCameraRotate.h"
 #include "shell/camera/FramingSwitcher.h"
 #include "shell/menu/SimpleToggleView.h"
 #include "shell/menu/SlideLerp.h"
@@ -104,6 +105,7 @@ bool NuclearWarController::ExecuteWar(int requestedMissiles) {
     PauseSpin();
 
     PickRandomParticipants(ParticipantCount(requestedMissiles, static_cast<int>(nuclearCountries.size())));
+    FaceParticipants();
     if (!IsAllCountriesReady()) BuildAllCountriesFromGeoDb();
     for (const CountryPtr& country : allCountries) country->StartTally();
     for (const CountryPtr& country : participants) country->StartTally();
@@ -117,6 +119,15 @@ bool NuclearWarController::ExecuteWar(int requestedMissiles) {
     StartRoutine(ExecuteWarSequential(salvo));
     LOG_INFO("[NuclearWarController] War started: requested={}, fired={}", requestedMissiles, salvo);
     return true;
+}
+
+void NuclearWarController::FaceParticipants() {
+    if (!cameraController) return;
+    const Vector3 centre = ToWorld(Vector3::zero);
+    Vector3 sum;
+    for (const CountryPtr& state : participants)
+        sum += (GeoToWorld(state->latitude, state->longitude) - centre).Normalized();
+    cameraController->Face(sum);
 }
 
 void NuclearWarController::PickRandomParticipants(int count) {

@@ -7,6 +7,7 @@
 namespace pelmora {
 
 class Collider;
+class EarthOrCameraRotate;
 class FramingSwitcher;
 class GeoImpactCalculator;
 class ImpactFXSpawner;
@@ -32,6 +33,7 @@ public:
     Ref<NuclearWarResultPanel> resultPanel;
     Ref<PopulationSimulatorConfigDriven> populationSim;
     Ref<FramingSwitcher> framing;
+    Ref<EarthOrCameraRotate> cameraController; ///< Turned to look down on the warring states.
     Ref<SlideLerp> slideLerp; ///< The war's side menu.
     float neighborMaxRadiusKm = 1500;
     float neighborMaxFraction = 0.3f; ///< Of the direct deaths, for a neighbour at the point of impact.
@@ -82,6 +84,8 @@ private:
     void Start() override;
     bool CanFight(int requestedMissiles) const;
     void PickRandomParticipants(int count);
+    /// Over the middle of the warring states, where most arcs begin and end.
+    void FaceParticipants();
     int PrepareStockForWar(int requestedMissiles);
     void CacheEarthColliders();
     Vector3 ToWorld(Vector3 local) const;

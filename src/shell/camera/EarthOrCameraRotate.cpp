@@ -40,6 +40,7 @@ void EarthOrCameraRotate::FindRayCam() {
 
 void EarthOrCameraRotate::OnRotate(Vector2 delta) {
     if (IsAiming() || !earth || !vcam) return;
+    faceGoal.reset();
     if (draggingEarth) return earth->RotateWorld(Vector3::up, -delta.x * earthRotateSpeed);
     camYaw += delta.x;
     camPitch = Clamp(camPitch + delta.y, pitchMin, pitchMax);
@@ -71,13 +72,17 @@ bool EarthOrCameraRotate::IsOnEarth(Vector2 screenPoint) {
 bool EarthOrCameraRotate::Track(Tracking style, Node* body) {
     if (!vcam || !body) return false;
     tracking = style;
+    faceGoal.reset();
     vcam->target = tracked = body;
     draggingEarth = false;
     return true;
 }
 
-void EarthOrCameraRotate::StartTracking(Node* newTarget, float viewScale) {
-    if (newTarget) meteorViewScale = viewScale;
+void EarthOrCameraRotate::StartTracking(Node* newTarget, float viewScale, float tilt) {
+    if (newTarget) {
+        meteorViewScale = viewScale;
+        meteorViewTilt = tilt;
+    }
     if (Track(Tracking::Meteor, newTarget)) distance = std::max(distance, meteorFollowDistance);
 }
 
@@ -128,6 +133,7 @@ void EarthOrCameraRotate::ExitCollisionView() {
 }
 
 void EarthOrCameraRotate::TurnAbout(Node& centre, float pitch, float newDistance) {
+    faceGoal.reset();
     vcam->target = earth = centre;
     camYaw = 0;
     camPitch = Clamp(pitch, pitchMin, pitchMax);
@@ -137,6 +143,7 @@ void EarthOrCameraRotate::TurnAbout(Node& centre, float pitch, float newDistance
 
 std::function<void()> EarthOrCameraRotate::SuspendTrackingForPlanetView() {
     draggingEarth = false;
+    faceGoal.reset();
     return [rig = Ref(this), body = tracked, style = std::exchange(tracking, Tracking::None),
             collisionView = std::exchange(inCollisionView, false)] {
         if (!rig) return;
@@ -152,6 +159,7 @@ void EarthOrCameraRotate::LateUpdate() {
     if (IsTracking() && !tracked) DropLostTarget();
     if (autoScaleWithRadius && config) RescaleWithRadius();
     if (IsTracking()) FrameTrackedBody();
+    TurnToFace();
     CatchUpWithRadius();
     vcam->offset = OrbitOffset(camPitch, camYaw, distance * (viewedRadiusFactor / lastRadiusFactor));
 
@@ -201,6 +209,8 @@ void EarthOrCameraRotate::FrameTrackedBody() {
         FrameDive(gap, moonDirectFollowDistance, moonDirectApproachDistance, moonDirectSafeDistance);
     } else {
         FrameDive(gap, meteorFollowDistance, approachDistance, safeDistance, meteorViewScale);
+        // Where it lands stays in the middle of the view once it is gone.
+        Face(tracked->Position() - earth->Position(), meteorViewTilt);
         if (gap < arrivalDistance) StopTracking();
     }
 }
@@ -208,6 +218,22 @@ void EarthOrCameraRotate::FrameTrackedBody() {
 void EarthOrCameraRotate::FrameDive(float gap, float follow, float approach, float safe, float viewScale) {
     const float goal = gap < safe ? Lerp(0.8f * distMax, follow, InverseLerp(approach, safe, gap)) : follow;
     distance = MoveTowards(distance, goal * viewScale, zoomPerSecond * Time::delta);
+}
+
+void EarthOrCameraRotate::Face(Vector3 worldDirection, float tilt) {
+    if (faceEase <= 0 || worldDirection.SqrLength() < 1e-10f) return;
+    const Vector3 over = worldDirection.Normalized();
+    const float pitch = SafeAsin(over.y) * radToDeg - tilt;
+    faceGoal = Vector2{Clamp(pitch, pitchMin, pitchMax), Atan2(-over.x, -over.z) * radToDeg};
+}
+
+void EarthOrCameraRotate::TurnToFace() {
+    if (!faceGoal) return;
+    const float share = std::min(1.0f, faceEase * Time::delta);
+    const Vector2 turn{faceGoal->x - camPitch, Repeat(faceGoal->y - camYaw + 180, 360) - 180};
+    camPitch += turn.x * share;
+    camYaw += turn.y * share;
+    if (turn.Length() < 0.01f && tracking != Tracking::Meteor) faceGoal.reset();
 }
 
 void EarthOrCameraRotate::FrameSpiral(float gap) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/environment/GameConfig.h"
+
 #include "engine/camera/FollowCamera.h"
 #include "engine/scene/Layers.h"
 #include "shell/input/InputHub.h"
+#include <optional>
 
 namespace pelmora {
 
@@ -30,6 +32,8 @@ public:
     float earthRotateSpeed = 1; ///< Degrees a rotate unit.
     bool autoScaleWithRadius = true; ///< All distances grow with the planet.
     float radiusCatchUpSeconds = 0; ///< Above 0, the view follows the planet's size on screen this much later.
+    /// Share of the way that `Face` and a falling body turn the view each second; 0 leaves the view where it is.
+    float faceEase = 0;
 
     // The view of a falling body widens while that comes from the safe to the approach distance of the Earth.
     float meteorFollowDistance = 1000, approachDistance = 8000, safeDistance = 15000;
@@ -44,8 +48,9 @@ public:
     float collisionStartDistance = 0; ///< 0 takes most of `distMax`.
 
     /// One body is tracked at a time, until it is stopped or destroyed.
-    /// `viewScale` multiplies the distances from which a falling one is watched.
-    void StartTracking(Node* newTarget, float viewScale = 1);
+    /// `viewScale` multiplies the distances from which a falling one is watched; the view ends over its landing place,
+    /// or `tilt` degrees south of it, from where what rises there is seen from the side.
+    void StartTracking(Node* newTarget, float viewScale = 1, float tilt = 0);
     void StartTrackingDirectMoon(Node* newMoon);
     void StartTrackingOrbitMoon(Node* newMoon);
     void StopTracking();
@@ -56,6 +61,10 @@ public:
     void SetCollisionViewDistance(float targetDistance);
     void ExitCollisionView();
     bool InCollisionView() const { return inCollisionView; }
+
+    /// Turns the view until it looks down on this direction from the orbit centre, or from `tilt` degrees south of
+    /// it, or until the player turns it.
+    void Face(Vector3 worldDirection, float tilt = 0);
 
     /// Ends all tracking and the collision view, and returns what brings them back. The follow target is the caller's.
     std::function<void()> SuspendTrackingForPlanetView();
@@ -81,10 +90,13 @@ private:
     void FrameTrackedBody();
     void FrameDive(float gap, float follow, float approach, float safe, float viewScale = 1);
     void FrameSpiral(float gap);
+    void TurnToFace();
 
     Tracking tracking = Tracking::None;
     Ref<Node> tracked;
+    std::optional<Vector2> faceGoal; ///< Pitch and yaw.
     float meteorViewScale = 1;
+    float meteorViewTilt = 0;
     bool inCollisionView = false;
     bool draggingEarth = false;
     float lastRadiusFactor = 1;

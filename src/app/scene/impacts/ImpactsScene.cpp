@@ -45,6 +45,10 @@ MeteorSpawnController& AddMeteorLauncher(MainScene& scene, DisasterSetup& setup)
     launcher.cameraController = Built<EarthOrCameraRotate>();
     // A small crater must be seen from near by, and a flood of lava from far enough to hold the globe.
     launcher.viewScale = Curve::Linear({{0, 0.54f}, {10, 0.62f}, {80, 0.76f}});
+    // A mushroom cloud seen from straight above is a round blob: the view ends with the whole globe in sight and ground
+    // zero 30 degrees north of its middle, where the cloud stands up against the land and the sky behind it.
+    launcher.warheadViewScale = 1.2f;
+    launcher.warheadViewTilt = 50;
     launcher.framing = Built<FramingSwitcher>();
     launcher.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
 

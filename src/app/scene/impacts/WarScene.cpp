@@ -6,6 +6,7 @@
 #include "impacts/pipeline/ImpactFXSpawner.h"
 #include "impacts/war/NuclearWarController.h"
 #include "impacts/war/NuclearWarResultPanel.h"
+#include "shell/camera/EarthOrCameraRotate.h"
 #include "shell/camera/FramingSwitcher.h"
 #include "shell/menu/SlideLerp.h"
 
@@ -40,6 +41,7 @@ void BuildNuclearWar(MainScene& scene, ImpactFXSpawner& pipeline) {
     war.populationSim = Built<PopulationSimulatorConfigDriven>();
     war.geoCalc = Built<GeoImpactCalculator>();
     war.framing = Built<FramingSwitcher>();
+    war.cameraController = Built<EarthOrCameraRotate>();
     war.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
     war.ShopPanel = scene.canvas->Find("ShopPanel");
     war.MenuBtn = {scene.canvas->At("EarthFuncionMenu"), scene.canvas->At("MarsFuncionMenu")};
