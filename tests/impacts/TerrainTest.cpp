@@ -31,6 +31,10 @@ TEST(CraterShapeTest, RadiusAndProfile) {
     EXPECT_NEAR(ImpactCraterShape::Offset(0, 2, 50), -0.3, 1e-5);
     EXPECT_NEAR(ImpactCraterShape::Offset(0.886f, 1, 50) / 0.15, 0.106, 1e-3);
     EXPECT_EQ(ImpactCraterShape::Offset(1, 1, 50), 0);
+
+    // Past 75 km a crater slumps to a fifth of its depth at 400 km, and grows its central peak.
+    EXPECT_NEAR(ImpactCraterShape::Offset(0, 1, 400), -0.030559, 1e-5);
+    EXPECT_NEAR(ImpactCraterShape::Offset(0.34f, 1, 400), -0.014736, 1e-5);
 }
 
 TEST_F(TerrainTest, CratersStopAtTheFloorAndDentsAtTheLimit) {
