@@ -1,3 +1,4 @@
+#include "engine/render/ParticleSystem.h"
 #include "impacts/ImpactsTest.h"
 #include "impacts/nuclear/NuclearCloudProfile.h"
 #include "impacts/nuclear/NuclearCloudSystem.h"
@@ -49,6 +50,19 @@ protected:
 
     Ref<NuclearCloudSystem> clouds;
 };
+
+// The stem rises with the cloud's growth, 1 - exp(-age x 20 / 125): to 55 % of its height in 5 s, and nearly all by 40.
+TEST_F(NuclearTest, ACloudGrowsToItsHeightOverItsFirstHalfMinute) {
+    Spawn(near);
+    NuclearCloudVisual& cloud = *planet->node().GetInChildren<NuclearCloudVisual>();
+    const auto stemTop = [&](float seconds) {
+        cloud.RenderAt(seconds);
+        return cloud.node().GetInChildren<ParticleSystem>()->particles[127].position.y;
+    };
+    const float early = stemTop(5), late = stemTop(40);
+    EXPECT_NEAR(early / late, (1 - std::exp(-0.8f)) / (1 - std::exp(-6.4f)), 1e-4);
+    EXPECT_GT(early, 0);
+}
 
 TEST_F(NuclearTest, AFullPoolGivesAFarSideCloudsSlotToOneInSight) {
     for (int i = 0; i < 12; ++i) Spawn(far);
