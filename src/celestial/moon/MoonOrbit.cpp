@@ -47,6 +47,13 @@ Routine FadeRocheLabels(Ref<Label> title, Ref<Label> detail) {
         if (label) label->node().SetActive(false);
 }
 
+/// Lands the swallowed Moon a frame later, among the routines: it is found after the late updates have already hidden
+/// what the open menu covers, and the impact brings back the planet buttons, which would show through the menu.
+Routine StrikeNextFrame(Ref<ImpactFXSpawner> spawner, Vector3 point, float radiusKm) {
+    co_await Wait::NextFrame();
+    if (spawner) spawner->SpawnImpact(point, radiusKm, "Moon");
+}
+
 } // namespace
 
 void MoonOrbit::Awake() {
@@ -132,8 +139,9 @@ void MoonOrbit::Swallow() {
     const Vector3 center = trigger.WorldCenter();
     const Vector3 up = (node().Position() - center).Normalized();
     if (impactFXSpawner)
-        impactFXSpawner->SpawnImpact(center + (up == Vector3::zero ? Vector3::up : up) * trigger.WorldRadius(),
-                                     swallowedImpactRadiusKm, "Moon");
+        impactFXSpawner->StartRoutine(
+            StrikeNextFrame(impactFXSpawner, center + (up == Vector3::zero ? Vector3::up : up) * trigger.WorldRadius(),
+                            swallowedImpactRadiusKm));
     if (cameraController) cameraController->StopTrackingMoon();
     node().Destroy();
 }
