@@ -72,6 +72,11 @@ MoonOrbit& AddMoon(const MainScene& scene) {
     moon.baseFragmentOrbitSpeedDegPerSec = 90;
     // Slow enough that the Moon is seen to come apart on its way in, rather than vanish into the disk at once.
     moon.blackHoleDiveSpeed = 400;
+    // A meteor is held to 500 units a second, far above the 140 that would free it from the Earth's weak pull at the
+    // Moon's orbit: a shower's pieces must head nearly straight in, their sideways drift bending them some fifty
+    // degrees round the Earth before they strike, some fifteen seconds on. The default of 1500 sideways flings them
+    // out of sight for good.
+    moon.orbitalFragmentTangentialSpeed = 60;
     return moon;
 }
 
