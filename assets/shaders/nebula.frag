@@ -72,7 +72,9 @@ vec3 Star(vec2 g, float flare) {
 void main() {
     vec2 quad = v_Uv * 2.0 - 1.0;
     vec2 seed = _Extent.z * vec2(0.131, 0.077) + vec2(0.3, 0.6);
-    float border = smoothstep(1.0, 0.8, max(abs(quad.x), abs(quad.y)));
+    // The stirred gas reaches out to the quad's edge: fade it out round, inside the circle that the quad bounds, or the
+    // fade shows the quad's square.
+    float border = smoothstep(1.0, 0.75, length(quad));
     vec3 light = Gas(quad * _Extent.x, seed, _Light.z * 0.0015) * 0.55 * border + Star(quad * _Extent.y, _Light.y);
     o_Color = vec4(light * _Light.x, 1.0);
 }
