@@ -99,6 +99,10 @@ Node& AddMeteorEvents(Node& page, MoonOrbit& moon) {
         button->onClick.Bind(&Built<FramingSwitcher>(), &FramingSwitcher::ToCenter);
     }
     shatter.onClick.Bind(&moon, &MoonOrbit::TriggerStraightDiveImpactEvent);
+    // The same straight dive, so watched the same way: its pieces stream in ahead of the view to their strike.
+    shatter.onClick.Bind(&moon, [moon = Ref(&moon), rig = Ref(&Built<EarthOrCameraRotate>())] {
+        if (moon && rig) WatchStraightDive(*moon, *rig);
+    });
     shower.onClick.Bind(&moon, &MoonOrbit::TriggerOrbitRandomImpactEvent);
     shower.onClick.Bind(&moon, &MoonOrbit::CloseMenu);
     return events;
