@@ -2,6 +2,7 @@
 #include "engine/input/Screen.h"
 #include "impacts/ImpactsTest.h"
 #include "impacts/bodies/MeteorGravityBody.h"
+#include "shell/camera/EarthOrCameraRotate.h"
 
 namespace pelmora {
 namespace {
@@ -180,6 +181,37 @@ TEST_F(LauncherTest, OnePickIsOpenAtATime) {
     EXPECT_FALSE(meteors->targetNukePopupPanel->IsActive());
     EXPECT_FALSE(earth->Find("Marker"));
     EXPECT_EQ(spin->degreesPerSimDay, 360);
+}
+
+// The player may aim again as soon as the menu is back, which is before the landing has restarted the spin and while
+// the view still turns over the crater.
+TEST_F(LauncherTest, NothingButThePlayerMovesTheGroundUnderANewPick) {
+    Node& view = World::Create("View");
+    auto& follow = view.Add<FollowCamera>();
+    follow.target = earth;
+    auto& rig = view.Add<EarthOrCameraRotate>();
+    rig.vcam = follow;
+    rig.earth = earth;
+    rig.faceEase = 0.5f;
+    meteors->cameraController = rig;
+
+    const std::array<std::function<void()>, 2> arms{[this] { meteors->BeginMeteorExperiment(); },
+                                                    [this] { selection->RequestSelection(DisasterType::Earthquake); }};
+    for (const auto& arm : arms) {
+        LaunchMeteor(port, 1);
+        for (int frame = 0; frame < 600 && !pipeline->meteorPanel->IsActive(); ++frame) RunFrames();
+        pipeline->meteorPanel->SetActive(false);
+        arm();
+        const Vector3 eye = view.Position();
+        const std::pair aim(rig.camYaw, rig.camPitch);
+        RunSeconds(3);
+        EXPECT_EQ(spin->degreesPerSimDay, 0);
+        EXPECT_EQ(std::pair(rig.camYaw, rig.camPitch), aim);
+        EXPECT_THAT(view.Position(), IsNear(eye, 1e-3));
+
+        selection->CancelAll();
+        EXPECT_EQ(spin->degreesPerSimDay, 360) << "giving up lets it turn again";
+    }
 }
 
 TEST_F(LauncherTest, ARequestWithoutASelectorOnlyCancels) {

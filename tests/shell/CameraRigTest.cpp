@@ -112,6 +112,21 @@ TEST_F(CameraRigTest, TheViewTurnsOverWhereABodyLandsOrSouthOfItUntilThePlayerTu
     EXPECT_EQ(rig.camYaw, yaw);
 }
 
+TEST_F(CameraRigTest, HoldingStillLetsGoOfTheBodyAndOfTheTurnTowardsIt) {
+    rig.faceEase = 0.5f;
+    Node& body = BodyAt(0);
+    body.SetPosition(Vector3{-1, std::sqrt(2.0f), -1} * 5000);
+    rig.StartTracking(&body);
+    RunSeconds(1);
+    rig.HoldStill();
+    EXPECT_EQ(follow.target, &globe);
+    EXPECT_FALSE(rig.IsTracking());
+    const Vector3 eye = camera.node().Position();
+    RunSeconds(3);
+    EXPECT_THAT(camera.node().Position(), IsNear(eye, 1e-3));
+    EXPECT_NEAR(camera.WorldToScreen(globe.Position()).x, onGlobe.x, 0.5) << "it looks at the Earth";
+}
+
 TEST_F(CameraRigTest, TheSpiralIsWatchedFromAboveBetweenMoonAndEarth) {
     rig.moonMaxViewDistance = 5000;
     rig.StartTrackingOrbitMoon(&BodyAt(2000));

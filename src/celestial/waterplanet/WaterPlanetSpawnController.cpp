@@ -94,12 +94,12 @@ void WaterPlanetSpawnController::OnPopupYes() {
 }
 
 void WaterPlanetSpawnController::OnPopupNo() {
+    EndPick();
     // The player's switch may hold the Earth still; without one it turns at this launcher's rate.
     if (SimpleToggleView::Instance)
         RestoreSpin();
     else if (planetSpin)
         planetSpin->degreesPerSimDay = onRotationDegPerDay;
-    EndPick();
 }
 
 void WaterPlanetSpawnController::EndPick() {

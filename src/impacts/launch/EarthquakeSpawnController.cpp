@@ -40,9 +40,9 @@ void EarthquakeSpawnController::OnTargetPopupCancel() {
 }
 
 void EarthquakeSpawnController::EndPick() {
-    RestoreSpin();
     SetActive(targetPopupPanel, false);
     pick.End();
+    RestoreSpin();
     if (DisasterSelectionManager::Instance) DisasterSelectionManager::Instance->ClearCurrent(this);
 }
 

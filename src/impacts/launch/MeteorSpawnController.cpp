@@ -118,9 +118,9 @@ void MeteorSpawnController::OnTargetPopupOk() {
 }
 
 void MeteorSpawnController::OnTargetPopupCancel() {
-    RestoreSpin();
     HidePopups();
     pick.End();
+    RestoreSpin();
 }
 
 void MeteorSpawnController::CloseMenu() {

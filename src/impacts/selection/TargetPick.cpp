@@ -3,8 +3,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "impacts/selection/DisasterSelectionManager.h"
+#include "shell/camera/EarthOrCameraRotate.h"
+#include "shell/menu/SimpleToggleView.h"
 
 namespace pelmora {
 namespace {
@@ -19,12 +22,18 @@ void TargetPick::Arm(Component& launcher, std::function<void()> cancel) {
     owner = launcher;
     armed = true;
     armedFrame = Time::frame;
+    // Nothing but the player moves the ground under the aim: not a landing's late restart of the spin, nor the view
+    // still turning towards it.
+    HoldSpin(launcher);
+    if (auto* view = World::Find<EarthOrCameraRotate>()) view->HoldStill();
 }
 
 void TargetPick::End() {
     Forget();
     armed = false;
-    if (owner) DisasterSelectionManager::Release(*owner);
+    if (!owner) return;
+    DisasterSelectionManager::Release(*owner);
+    ReleaseSpin(*owner);
 }
 
 void TargetPick::Forget() {

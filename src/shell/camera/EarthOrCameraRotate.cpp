@@ -141,6 +141,14 @@ void EarthOrCameraRotate::TurnAbout(Node& centre, float pitch, float newDistance
     draggingEarth = false;
 }
 
+void EarthOrCameraRotate::HoldStill() {
+    faceGoal.reset();
+    if (!vcam) return;
+    if (IsTracking()) Release(true);
+    vcam->aimOffset = Vector3::zero;
+    vcam->Snap();
+}
+
 std::function<void()> EarthOrCameraRotate::SuspendTrackingForPlanetView() {
     draggingEarth = false;
     faceGoal.reset();

@@ -66,6 +66,10 @@ public:
     /// it, or until the player turns it.
     void Face(Vector3 worldDirection, float tilt = 0);
 
+    /// Lets go of whatever the view follows or turns towards by itself and cuts to where it would end, so that it
+    /// stands still until the player turns it: for aiming at the ground.
+    void HoldStill();
+
     /// Ends all tracking and the collision view, and returns what brings them back. The follow target is the caller's.
     std::function<void()> SuspendTrackingForPlanetView();
 

@@ -22,7 +22,16 @@ void PauseSpin() {
 
 void RestoreSpin() {
     const SimpleToggleView* view = SimpleToggleView::Instance;
-    if (view && view->planetSpin) view->planetSpin->degreesPerSimDay = view->ChosenRate();
+    if (view && view->planetSpin && !view->spinHolder) view->planetSpin->degreesPerSimDay = view->ChosenRate();
+}
+
+void HoldSpin(Component& holder) {
+    if (SimpleToggleView* view = SimpleToggleView::Instance) view->spinHolder = holder;
+}
+
+void ReleaseSpin(const Component& holder) {
+    SimpleToggleView* view = SimpleToggleView::Instance;
+    if (view && view->spinHolder == &holder) view->spinHolder = nullptr;
 }
 
 } // namespace pelmora

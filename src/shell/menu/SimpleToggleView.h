@@ -27,13 +27,20 @@ public:
     /// The rate that the player has asked for, in degrees per simulated day.
     float ChosenRate() const { return isOn ? onRotationDegPerDay * rotationScale : offRotationDegPerDay; }
 
+    Ref<Component> spinHolder; ///< The launcher whose target pick is open, if any. See `HoldSpin`.
+
 private:
     void Awake() override;
 };
 
 /// Holds the planet still, for a target pick or a disaster. Like `RestoreSpin`, it does nothing without a switch.
 void PauseSpin();
-/// Lets the planet turn as the player has chosen, which may be not at all. Safe without a pause before it.
+/// Lets the planet turn as the player has chosen, which may be not at all. Safe without a pause before it. While a
+/// pick holds the spin it does nothing, so that a disaster that ends meanwhile cannot turn the ground under the aim.
 void RestoreSpin();
+/// From a pick's arming to its end: only the player's switch changes the spin then. The holder restores it after
+/// `ReleaseSpin` when it gives up, or leaves that to the disaster that it launched.
+void HoldSpin(Component& holder);
+void ReleaseSpin(const Component& holder);
 
 } // namespace pelmora
