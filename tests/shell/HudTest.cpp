@@ -1,6 +1,7 @@
 #include "engine/services/LocalConsent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/UIClickSfxBinder.h"
 #include "shell/hud/ButtonManager.h"
@@ -43,6 +44,26 @@ TEST_F(HudTest, ANewToastStartsTheTimeAfreshAndAFailedOneDoesNot) {
     EXPECT_EQ(toast.messageText->Text(), "B");
     RunSeconds(0.2f);
     EXPECT_FALSE(toast.node().IsActive());
+}
+
+TEST_F(HudTest, AToastStandsClearOfAQuestionBeneathIt) {
+    Node& canvas = AddRect(World::Create("Canvas"), "Screen", Placement::At({0, 0}, {}, {1440, 1080}));
+    const Vector2 home{0, 96};
+    Node& question = AddRect(canvas, "Question", Placement::At({0.5f, 0}, {-240, 32}, {640, 280}));
+    Node& aside = AddRect(canvas, "Aside", Placement::At({0, 1}, {16, -16}, {400, 200}));
+    auto& toast = AddRect(canvas, "Toast", Placement::At({0.5f, 0}, home, {880, 88})).Add<ToastMessage>();
+    toast.messageText = toast.node().Add<Label>();
+    toast.keepClearOf = {"Absent", "Aside", "Question"};
+    toast.Show("Not saved");
+    RunFrames();
+    const Rect own = RectOf(toast.node()).RectIn(canvas), box = RectOf(question).RectIn(canvas);
+    EXPECT_NEAR(own.min.y, box.max.y + toast.clearance, 1e-3);
+    EXPECT_NEAR(own.Center().x, box.Center().x, 1e-3);
+
+    question.SetActive(false);
+    aside.SetActive(false);
+    RunFrames();
+    EXPECT_EQ(RectOf(toast.node()).Position(), home) << "with the question answered, it goes back";
 }
 
 TEST_F(HudTest, SharesInTheDevicesLanguage) {

@@ -26,6 +26,10 @@ ToastMessage& BuildToast(Node& canvas) {
     Lift(node, order::toast);
     auto& toast = node.Add<ToastMessage>();
     toast.messageText = text;
+    // A payment that fails is told while its question is still up, and the player must read both: the place asked
+    // about and why nothing happened.
+    toast.keepClearOf = {"MeteorPanel", "NukePanel",      "EarthquakePanel",        "CycloneTargetPanel",
+                         "WaterPanel",  "CollisionPanel", "BlackholePanel/Confirm", "MarsConfirmPanel"};
     return toast;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 
 namespace pelmora {
 
@@ -12,6 +13,26 @@ void ToastMessage::Show(std::string_view message) {
     messageText->SetText(message);
     node().SetActive(true);
     currentRoutine = After(duration, [this] { node().SetActive(false); });
+}
+
+void ToastMessage::LateUpdate() {
+    auto* rect = node().Get<UiRect>();
+    const Node* parent = node().Parent();
+    if (!rect || !parent) return;
+    if (!home) home = rect->Position();
+    rect->SetPosition(*home);
+    const Rect own = rect->RectIn(*parent);
+    for (const std::string& path : keepClearOf) {
+        const Node* other = parent->Find(path);
+        const UiRect* otherRect = other && other->IsActiveInHierarchy() ? other->Get<UiRect>() : nullptr;
+        if (!otherRect) continue;
+        const Rect box = otherRect->RectIn(*parent);
+        const bool inTheWay =
+            own.min.x < box.max.x && box.min.x < own.max.x && own.min.y < box.max.y && box.min.y < own.max.y;
+        if (inTheWay)
+            return rect->SetPosition(*home +
+                                     Vector2{box.Center().x - own.Center().x, box.max.y + clearance - own.min.y});
+    }
 }
 
 void ToastMessage::ShowLocalized(std::string_view tableName, std::string_view entryKey) {
