@@ -200,6 +200,49 @@ picks_take_the_place_clicked() {
         END { exit apart || NR != 7 }'
 }
 
+# ground X Y WIDTH HEIGHT tells of each pixel whether it shows land (L), sea (S) or neither, such as a cloud.
+ground() {
+    local file=$work/Xvfb_screen0 row=$((screen_width * 4))
+    local first=$(($(stat -c %s "$file") - screen_height * row))
+    od -An -v -tu1 -w"$row" -j $((first + $2 * row)) -N $(($4 * row)) "$file" |
+        awk -v x="$1" -v width="$3" '{
+            for (i = 4 * x + 1; i <= 4 * (x + width); i += 4) {
+                blue = $i; red = $(i + 2)
+                print (red > blue + 20 ? "L" : blue > red + 20 ? "S" : "-")
+            }
+        }'
+}
+
+# turned_by_the_thousand BEFORE AFTER: of the pixels that show land or sea in both, how many in a thousand changed.
+turned_by_the_thousand() {
+    paste -d' ' "$1" "$2" | awk '$1 != "-" && $2 != "-" { n++; m += $1 != $2 } END { print n ? int(1000 * m / n) : 1000 }'
+}
+
+# globe_turns SECONDS COMPARISON COUNT: the coasts in the middle of the globe, with the menu open, move that much.
+globe_turns() {
+    ground 300 250 260 240 >"$work/before"
+    sleep "$1"
+    ground 300 250 260 240 >"$work/after"
+    local turned
+    turned=$(turned_by_the_thousand "$work/before" "$work/after")
+    echo "$turned in a thousand"
+    test "$turned" "$2" "$3"
+}
+
+# At x1 the Earth turns some 30 degrees in eight seconds, but not while a storm is aimed: the clouds drift, but the
+# coasts under clear sky stay where they were.
+a_pick_holds_the_globe() {
+    start --data-dir "$work/data" --locale en && eventually is_in_the_corner || return
+    xdotool windowsize --sync "$window" 1280 720 && sleep 2
+    xdotool mousemove 1218 520 click 1 && sleep 1
+    xdotool mousemove 1126 170 click 1 && sleep 1
+    xdotool mousemove 1000 633 click 1 && sleep 1
+    globe_turns 8 -gt 100 || return
+    xdotool mousemove 1040 664 click 1 && sleep 1
+    xdotool mousemove 330 260 && sleep 1
+    globe_turns 8 -le 5
+}
+
 sets_damaged_preferences_aside() {
     local data=$XDG_DATA_HOME/EarthPelmora
     mkdir -p "$data"
@@ -235,6 +278,8 @@ check "closing ends it cleanly" closes_cleanly
 
 check "each pick takes the place clicked, on a still globe" picks_take_the_place_clicked
 check "it closes after the picks" closes_cleanly
+check "the globe stands still while a pick waits" a_pick_holds_the_globe
+check "it closes after the wait" closes_cleanly
 
 check "damaged preferences are set aside" sets_damaged_preferences_aside
 check "--fullscreen fills the screen" eventually fills_the_screen
