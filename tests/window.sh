@@ -20,13 +20,26 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=none XDG_DATA_HOME=$work/home XDG_CACHE_HOME=$work/cache
 trap 'kill $(jobs -p) 2>/dev/null' EXIT
 
-# Tries a command until it succeeds, for up to a minute.
-eventually() {
-    local deadline=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < deadline)) || { echo "gave up waiting for $1" && return 1; }
+# within SECONDS COMMAND...: tries the command until it succeeds, for up to that long.
+within() {
+    local deadline=$((SECONDS + $1))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || { echo "gave up waiting for $2" && return 1; }
         sleep 0.2
     done
+}
+
+eventually() { within 60 "$@"; }
+
+# click_until X Y COMMAND...: clicks there until the command succeeds, three times at most, for a busy machine may lay
+# out late what is to be clicked.
+click_until() {
+    local _
+    for _ in 1 2 3; do
+        xdotool mousemove "$1" "$2" click 1
+        within 10 "${@:3}" && return
+    done
+    return 1
 }
 
 logged() { grep -q "$1" "$work/log"; }
@@ -49,6 +62,9 @@ lit() { pixels "$@" | awk '$1 > 24 { n++ } END { print n + 0 }'; }
 
 # lit_is COMPARISON COUNT X Y WIDTH HEIGHT
 lit_is() { test "$(lit "${@:3}")" "$1" "$2"; }
+
+# bright_is COMPARISON COUNT X Y WIDTH HEIGHT counts the pixels of white text or of the accent.
+bright_is() { test "$(pixels "${@:3}" | awk '$1 > 200 { n++ } END { print n + 0 }')" "$1" "$2"; }
 
 # start OPTION... leaves the game running as $game, in $window.
 start() {
@@ -158,13 +174,23 @@ rests_while_minimised() {
 picked_places() { grep -o 'picked at lat=[-0-9.]*, lon=[-0-9.]*' "$work/log" | sed 's/[^-0-9. ]//g'; }
 has_picked() { (($(picked_places | wc -l) >= $1)); }
 
+# Opens the side menu on its disasters, once it has slid in, so that their rows lie where the picks expect them.
+opens_the_disasters() {
+    click_until 1218 520 bright_is -gt 10 1230 105 15 15 && # its close button
+        click_until 1126 170 bright_is -gt 100 1100 205 50 3 # the line under the chosen tab
+}
+
+armings() { grep -c 'TargetPick\] Armed' "$work/log"; }
+has_armed() { (($(armings) >= $1)); }
+
 # pick ROW_X ROW_Y BUTTON_X BUTTON_Y: opens a disaster's row, arms its pick with the row's button and clicks the
 # globe up and left of its middle, where no popup lies.
 pick() {
-    local before
+    local before armed
     before=$(picked_places | wc -l)
+    armed=$(armings)
     xdotool mousemove "$1" "$2" click 1 && sleep 1
-    xdotool mousemove "$3" "$4" click 1 && sleep 1
+    click_until "$3" "$4" has_armed $((armed + 1)) || return
     xdotool mousemove 330 260 click 1
     eventually has_picked $((before + 1))
 }
@@ -176,8 +202,7 @@ pick() {
 picks_take_the_place_clicked() {
     start --data-dir "$work/data" --locale en && eventually is_in_the_corner || return
     xdotool windowsize --sync "$window" 1280 720 && sleep 2
-    xdotool mousemove 1218 520 click 1 && sleep 1
-    xdotool mousemove 1126 170 click 1 && sleep 1
+    opens_the_disasters || return
     pick 1000 633 1040 664 || return # cyclone
     sleep 5
     xdotool mousemove 330 260 click 1
@@ -229,17 +254,14 @@ globe_turns() {
     test "$turned" "$2" "$3"
 }
 
-# At x1 the Earth turns some 30 degrees in eight seconds, but not while a storm is aimed: the clouds drift, but the
-# coasts under clear sky stay where they were.
+# At x1 the Earth turns some 30 degrees in eight seconds, but not while a storm is aimed and asked about: the clouds
+# drift, but the coasts under clear sky stay where they were.
 a_pick_holds_the_globe() {
     start --data-dir "$work/data" --locale en && eventually is_in_the_corner || return
     xdotool windowsize --sync "$window" 1280 720 && sleep 2
-    xdotool mousemove 1218 520 click 1 && sleep 1
-    xdotool mousemove 1126 170 click 1 && sleep 1
-    xdotool mousemove 1000 633 click 1 && sleep 1
+    opens_the_disasters || return
     globe_turns 8 -gt 100 || return
-    xdotool mousemove 1040 664 click 1 && sleep 1
-    xdotool mousemove 330 260 && sleep 1
+    pick 1000 633 1040 664 || return # cyclone
     globe_turns 8 -le 5
 }
 

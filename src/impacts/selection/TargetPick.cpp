@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,7 @@ void TargetPick::Arm(Component& launcher, std::function<void()> cancel) {
     // still turning towards it.
     HoldSpin(launcher);
     if (auto* view = World::Find<EarthOrCameraRotate>()) view->HoldStill();
+    LOG_INFO("[TargetPick] Armed for {}.", launcher.node().name);
 }
 
 void TargetPick::End() {
