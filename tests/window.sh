@@ -189,7 +189,7 @@ pick() {
     local before armed
     before=$(picked_places | wc -l)
     armed=$(armings)
-    xdotool mousemove "$1" "$2" click 1 && sleep 1
+    click_until "$1" "$2" bright_is -gt 400 $(($3 - 40)) $(($4 - 5)) 80 10 || return # the button, bright once shown
     click_until "$3" "$4" has_armed $((armed + 1)) || return
     xdotool mousemove 330 260 click 1
     eventually has_picked $((before + 1))
