@@ -174,10 +174,13 @@ rests_while_minimised() {
 picked_places() { grep -o 'picked at lat=[-0-9.]*, lon=[-0-9.]*' "$work/log" | sed 's/[^-0-9. ]//g'; }
 has_picked() { (($(picked_places | wc -l) >= $1)); }
 
-# Opens the side menu on its disasters, once it has slid in, so that their rows lie where the picks expect them.
+# The line under the chosen tab, at the first and at the third tab, once the menu has slid in.
+chose_the_planet() { bright_is -gt 100 905 205 50 3 && bright_is -lt 10 1100 205 50 3; }
+chose_the_disasters() { bright_is -gt 100 1100 205 50 3 && bright_is -lt 10 905 205 50 3; }
+
+# Opens the side menu on its disasters, so that their rows lie where the picks expect them.
 opens_the_disasters() {
-    click_until 1218 520 bright_is -gt 10 1230 105 15 15 && # its close button
-        click_until 1126 170 bright_is -gt 100 1100 205 50 3 # the line under the chosen tab
+    click_until 1218 520 chose_the_planet && click_until 1126 170 chose_the_disasters
 }
 
 armings() { grep -c 'TargetPick\] Armed' "$work/log"; }
