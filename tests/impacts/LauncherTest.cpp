@@ -2,6 +2,7 @@
 #include "engine/input/Screen.h"
 #include "impacts/ImpactsTest.h"
 #include "impacts/bodies/MeteorGravityBody.h"
+#include "impacts/nuclear/NuclearCloudVisual.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 
 namespace pelmora {
@@ -91,6 +92,10 @@ TEST_F(LauncherTest, AWarheadReportsItsYieldAndLeavesTheEarthStill) {
     EXPECT_EQ(meteors->nukeReport.mainCityTitle->Text(), "Port");
     EXPECT_TRUE(deformer->Impacts().empty());
     EXPECT_EQ(spin->degreesPerSimDay, 0);
+    // The yield is in kilotons, and the cloud that it raises is that of 0.15 Mt.
+    const NuclearCloudVisual* cloud = World::Find<NuclearCloudVisual>();
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->Profile().heightKm, NuclearCloudProfile::Evaluate(0.15f).heightKm);
 }
 
 TEST_F(LauncherTest, ARefusedPaymentOpensTheShopAndKeepsThePick) {

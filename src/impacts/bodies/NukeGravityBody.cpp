@@ -6,6 +6,11 @@
 #include "shell/audio/AudioManager.h"
 
 namespace pelmora {
+namespace {
+
+constexpr float ktPerMt = 1000; ///< The yield is set in kilotons; the cloud takes megatons.
+
+} // namespace
 
 void NukeGravityBody::Init(Node* planet, Vector3 initialVelocity, float planetRadiusUnits) {
     Launch(planet, initialVelocity, planetRadiusUnits);
@@ -23,7 +28,7 @@ void NukeGravityBody::OnImpact() {
     PlaySound(&AudioManager::PlayMeteorImpactSfx);
     if (impactFXSpawner) {
         impactFXSpawner->NukeCompleted("Nuclear", nukeNum, ground);
-        impactFXSpawner->SpawnNuclearCloud(burst, nukeNum, false, cloudScreenShare);
+        impactFXSpawner->SpawnNuclearCloud(burst, nukeNum / ktPerMt, false, cloudScreenShare);
     }
     if (!explosionRingPrefab) return;
     Node& ring = Instantiate(explosionRingPrefab, burst, Quaternion::LookRotation(up));
