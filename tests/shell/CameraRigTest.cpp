@@ -127,6 +127,21 @@ TEST_F(CameraRigTest, HoldingStillLetsGoOfTheBodyAndOfTheTurnTowardsIt) {
     EXPECT_NEAR(camera.WorldToScreen(globe.Position()).x, onGlobe.x, 0.5) << "it looks at the Earth";
 }
 
+TEST_F(CameraRigTest, OnceABodyHasLandedTheViewAimsTowardWhereItLandedUntilThePlayerTurnsIt) {
+    Node& body = BodyAt(0);
+    body.SetPosition({0, 1000, 0});
+    rig.StartTracking(&body, 1, 30, 0.6f);
+    RunSeconds(2);
+    EXPECT_THAT(follow.aimOffset, IsNear(Vector3::zero, 1)); // What falls is followed.
+    body.Destroy();
+    RunSeconds(3);
+    EXPECT_THAT(follow.aimOffset, IsNear(Vector3(0, 600, 0), 1));
+
+    hub.OnRotate({1, 0});
+    RunSeconds(3);
+    EXPECT_THAT(follow.aimOffset, IsNear(Vector3::zero, 1));
+}
+
 TEST_F(CameraRigTest, TheSpiralIsWatchedFromAboveBetweenMoonAndEarth) {
     rig.moonMaxViewDistance = 5000;
     rig.StartTrackingOrbitMoon(&BodyAt(2000));

@@ -167,7 +167,7 @@ void MeteorSpawnController::Launch() {
     if (IsMeteor())
         cameraController->StartTracking(&body, viewScale.Evaluate(scale));
     else
-        cameraController->StartTracking(&body, warheadViewScale, warheadViewTilt);
+        cameraController->StartTracking(&body, warheadViewScale, warheadViewTilt, warheadViewAim);
 }
 
 void MeteorSpawnController::OnMeteorImpact(double lat, double lon, float meteorSizeKm) {

@@ -48,6 +48,7 @@ public:
     Curve viewScale = Curve::Linear({{0, 1}}); ///< Of the tracking camera's distance, by the scale of the meteor.
     float warheadViewScale = 1; ///< Of the tracking camera's distance, for a warhead.
     float warheadViewTilt = 0; ///< Degrees south of ground zero that the camera ends over, for a warhead.
+    float warheadViewAim = 0; ///< Share of the way from the Earth's centre to ground zero that the view then aims at.
     Ref<FramingSwitcher> framing;
     Ref<SlideLerp> slideLerp;
 

@@ -41,6 +41,7 @@ void EarthOrCameraRotate::FindRayCam() {
 void EarthOrCameraRotate::OnRotate(Vector2 delta) {
     if (IsAiming() || !earth || !vcam) return;
     faceGoal.reset();
+    landingAim = Vector3::zero;
     if (draggingEarth) return earth->RotateWorld(Vector3::up, -delta.x * earthRotateSpeed);
     camYaw += delta.x;
     camPitch = Clamp(camPitch + delta.y, pitchMin, pitchMax);
@@ -73,15 +74,17 @@ bool EarthOrCameraRotate::Track(Tracking style, Node* body) {
     if (!vcam || !body) return false;
     tracking = style;
     faceGoal.reset();
+    landingAim = Vector3::zero;
     vcam->target = tracked = body;
     draggingEarth = false;
     return true;
 }
 
-void EarthOrCameraRotate::StartTracking(Node* newTarget, float viewScale, float tilt) {
+void EarthOrCameraRotate::StartTracking(Node* newTarget, float viewScale, float tilt, float aim) {
     if (newTarget) {
         meteorViewScale = viewScale;
         meteorViewTilt = tilt;
+        meteorViewAim = aim;
     }
     if (Track(Tracking::Meteor, newTarget)) distance = std::max(distance, meteorFollowDistance);
 }
@@ -134,6 +137,7 @@ void EarthOrCameraRotate::ExitCollisionView() {
 
 void EarthOrCameraRotate::TurnAbout(Node& centre, float pitch, float newDistance) {
     faceGoal.reset();
+    landingAim = Vector3::zero;
     vcam->target = earth = centre;
     camYaw = 0;
     camPitch = Clamp(pitch, pitchMin, pitchMax);
@@ -152,6 +156,7 @@ void EarthOrCameraRotate::HoldStill() {
 std::function<void()> EarthOrCameraRotate::SuspendTrackingForPlanetView() {
     draggingEarth = false;
     faceGoal.reset();
+    landingAim = Vector3::zero;
     return [rig = Ref(this), body = tracked, style = std::exchange(tracking, Tracking::None),
             collisionView = std::exchange(inCollisionView, false)] {
         if (!rig) return;
@@ -171,9 +176,13 @@ void EarthOrCameraRotate::LateUpdate() {
     CatchUpWithRadius();
     vcam->offset = OrbitOffset(camPitch, camYaw, distance * (viewedRadiusFactor / lastRadiusFactor));
 
+    vcam->aimOffset = Lerp(vcam->aimOffset, AimOffset(), aimPerSecond * Time::delta);
+}
+
+Vector3 EarthOrCameraRotate::AimOffset() const {
     // The spiral is watched from between the Moon and the Earth, so that both are in the picture.
-    const Vector3 aim = tracking == Tracking::MoonOrbit ? (earth->Position() - tracked->Position()) / 2 : Vector3::zero;
-    vcam->aimOffset = Lerp(vcam->aimOffset, aim, aimPerSecond * Time::delta);
+    if (tracking == Tracking::MoonOrbit) return (earth->Position() - tracked->Position()) / 2;
+    return IsTracking() ? Vector3::zero : landingAim;
 }
 
 /// The distances change at once but the planet takes a while, and a shrinking one would have the camera inside it.
@@ -218,7 +227,9 @@ void EarthOrCameraRotate::FrameTrackedBody() {
     } else {
         FrameDive(gap, meteorFollowDistance, approachDistance, safeDistance, meteorViewScale);
         // Where it lands stays in the middle of the view once it is gone.
-        Face(tracked->Position() - earth->Position(), meteorViewTilt);
+        const Vector3 over = tracked->Position() - earth->Position();
+        Aim(over, meteorViewTilt);
+        landingAim = over * meteorViewAim; // Its last place before it is gone is the landing place.
         if (gap < arrivalDistance) StopTracking();
     }
 }
@@ -229,6 +240,11 @@ void EarthOrCameraRotate::FrameDive(float gap, float follow, float approach, flo
 }
 
 void EarthOrCameraRotate::Face(Vector3 worldDirection, float tilt) {
+    landingAim = Vector3::zero;
+    Aim(worldDirection, tilt);
+}
+
+void EarthOrCameraRotate::Aim(Vector3 worldDirection, float tilt) {
     if (faceEase <= 0 || worldDirection.SqrLength() < 1e-10f) return;
     const Vector3 over = worldDirection.Normalized();
     const float pitch = SafeAsin(over.y) * radToDeg - tilt;

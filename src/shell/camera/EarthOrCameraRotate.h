@@ -49,8 +49,10 @@ public:
 
     /// One body is tracked at a time, until it is stopped or destroyed.
     /// `viewScale` multiplies the distances from which a falling one is watched; the view ends over its landing place,
-    /// or `tilt` degrees south of it, from where what rises there is seen from the side.
-    void StartTracking(Node* newTarget, float viewScale = 1, float tilt = 0);
+    /// or `tilt` degrees south of it, from where what rises there is seen from the side. Once it has landed the view
+    /// aims `aim` of the way from the Earth's centre to the landing place, which lowers the globe on screen and leaves
+    /// the sky above that place in sight, until the player turns the view.
+    void StartTracking(Node* newTarget, float viewScale = 1, float tilt = 0, float aim = 0);
     void StartTrackingDirectMoon(Node* newMoon);
     void StartTrackingOrbitMoon(Node* newMoon);
     void StopTracking();
@@ -63,7 +65,7 @@ public:
     bool InCollisionView() const { return inCollisionView; }
 
     /// Turns the view until it looks down on this direction from the orbit centre, or from `tilt` degrees south of
-    /// it, or until the player turns it.
+    /// it, or until the player turns it. The view aims at the orbit centre again.
     void Face(Vector3 worldDirection, float tilt = 0);
 
     /// Lets go of whatever the view follows or turns towards by itself and cuts to where it would end, so that it
@@ -95,12 +97,16 @@ private:
     void FrameDive(float gap, float follow, float approach, float safe, float viewScale = 1);
     void FrameSpiral(float gap);
     void TurnToFace();
+    void Aim(Vector3 worldDirection, float tilt);
+    Vector3 AimOffset() const;
 
     Tracking tracking = Tracking::None;
     Ref<Node> tracked;
     std::optional<Vector2> faceGoal; ///< Pitch and yaw.
     float meteorViewScale = 1;
     float meteorViewTilt = 0;
+    float meteorViewAim = 0;
+    Vector3 landingAim; ///< From the orbit centre, what the view aims at once a tracked body has landed.
     bool inCollisionView = false;
     bool draggingEarth = false;
     float lastRadiusFactor = 1;

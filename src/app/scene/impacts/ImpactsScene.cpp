@@ -46,9 +46,12 @@ MeteorSpawnController& AddMeteorLauncher(MainScene& scene, DisasterSetup& setup)
     // A small crater must be seen from near by, and a flood of lava from far enough to hold the globe.
     launcher.viewScale = Curve::Linear({{0, 0.54f}, {10, 0.62f}, {80, 0.76f}});
     // A mushroom cloud seen from straight above is a round blob: the view ends with the whole globe in sight and ground
-    // zero 30 degrees north of its middle, where the cloud stands up against the land and the sky behind it.
+    // zero 68 degrees north of its middle, near the limb, where the cloud is seen from some 10 degrees above its
+    // horizon. Aimed at the middle of the globe, that would stand the cloud under the top bar; aimed most of the way
+    // to ground zero, the globe sinks to the lower half of the screen and the cloud rises from near the middle.
     launcher.warheadViewScale = 1.2f;
-    launcher.warheadViewTilt = 50;
+    launcher.warheadViewTilt = 68;
+    launcher.warheadViewAim = 0.8f;
     launcher.framing = Built<FramingSwitcher>();
     launcher.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
 
