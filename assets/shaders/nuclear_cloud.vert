@@ -1,12 +1,14 @@
 #include "lib/ejecta.glsl"
 
 uniform vec4 _Cloud; // The middle of the cap and its radius, in the world.
+uniform vec4 _Base;  // Ground zero and how far the glow of the fire there reaches, in the world.
 
 out vec2 v_Disc;
 out vec2 v_Billow;
 out vec4 v_Color;
 out vec3 v_Sun;   // In the puff's own frame.
-out vec3 v_Light; // The daylight, how far the cloud as a whole faces the Sun here, and the nearness to its hot heart.
+out vec4 v_Light; // The daylight, how far the cloud as a whole faces the Sun here, the nearness to its hot heart and
+                  // to the fire at its foot.
 
 void main() {
     v_Disc = a_Uv * 2.0 - 1.0;
@@ -15,7 +17,8 @@ void main() {
     v_Sun = u_SunDirection * mat3(a_Tangent.xyz, cross(a_Normal, a_Tangent.xyz) * a_Tangent.w, a_Normal);
 
     vec3 fromHeart = (a_Position - _Cloud.xyz) / max(_Cloud.w, 1e-3);
-    v_Light = vec3(Daylight(a_Position), dot(fromHeart, u_SunDirection), saturate(1.15 - length(fromHeart)));
+    float foot = saturate(1.0 - length(a_Position - _Base.xyz) / max(_Base.w, 1e-3));
+    v_Light = vec4(Daylight(a_Position), dot(fromHeart, u_SunDirection), saturate(1.15 - length(fromHeart)), foot);
 
     // Slid toward the eye, so that neither the ground nor a mountain cuts it off.
     vec3 toEye = u_CameraPosition - a_Position;

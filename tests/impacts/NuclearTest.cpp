@@ -4,6 +4,7 @@
 #include "impacts/nuclear/NuclearCloudSystem.h"
 #include "impacts/nuclear/NuclearCloudVisual.h"
 #include "impacts/nuclear/NuclearFlashSystem.h"
+#include <numeric>
 
 namespace pelmora {
 namespace {
@@ -99,6 +100,47 @@ TEST_F(NuclearTest, AFlashLastsLongerTheGreaterTheYieldAndACloudClearsAfter55Sec
 
     RunSeconds(52);
     EXPECT_EQ(ShownClouds().size(), 0u);
+}
+
+// Of the 144 smoke puffs the first 96 make the cap, of which 72 are the ring round its rim; 32 the column.
+TEST_F(NuclearTest, ACapIsARingThatRollsOverOnAColumnDarkBeneathAndPaleOnTop) {
+    for (const float yieldMt : {0.001f, 15.0f}) {
+        Spawn(near, yieldMt);
+        NuclearCloudVisual& cloud = *planet->node().GetInChildren<NuclearCloudVisual>();
+        const std::vector<Particle>& puffs = cloud.node().GetInChildren<ParticleSystem>()->particles;
+        const auto aside = [](const Particle& puff) { return std::hypot(puff.position.x, puff.position.z); };
+        const auto widest = [&](int from, int to) {
+            float most = 0;
+            for (int i = from; i < to; ++i) most = std::max(most, aside(puffs[i]) + puffs[i].size / 2);
+            return most;
+        };
+        cloud.RenderAt(20);
+        const float height = std::ranges::max(puffs, {}, [](const Particle& p) { return p.position.y; }).position.y;
+        EXPECT_GT(2 * widest(0, 96), 0.5f * height) << yieldMt;
+        EXPECT_LT(widest(96, 128), 0.4f * widest(0, 96)) << yieldMt;
+
+        // The ring turns over, up its inside and down its outside, as the whole cloud still rises.
+        const float capMiddle = puffs[0].position.y;
+        std::vector<std::pair<float, float>> ring; // How far out, and how high.
+        for (int i = 0; i < 72; ++i) ring.emplace_back(aside(puffs[i]), puffs[i].position.y);
+        cloud.RenderAt(20.5f);
+        std::vector<std::pair<float, float>> rises; // How far out, and how much it rose.
+        for (int i = 0; i < 72; ++i) rises.emplace_back(ring[i].first, puffs[i].position.y - ring[i].second);
+        std::ranges::sort(rises);
+        const auto meanRise = [&](auto first, auto last) {
+            return std::accumulate(first, last, 0.0f, [](float sum, const auto& p) { return sum + p.second; }) / 24;
+        };
+        EXPECT_GT(meanRise(rises.begin(), rises.begin() + 24), meanRise(rises.end() - 24, rises.end())) << yieldMt;
+
+        float above = 0, below = 0;
+        int over = 0, under = 0;
+        for (int i = 0; i < 72; ++i) {
+            const float light = puffs[i].color.r + puffs[i].color.g + puffs[i].color.b;
+            (puffs[i].position.y > capMiddle ? (++over, above) : (++under, below)) += light;
+        }
+        EXPECT_GT(above / static_cast<float>(over), 1.3f * below / static_cast<float>(under)) << yieldMt;
+        clouds->Clear();
+    }
 }
 
 } // namespace

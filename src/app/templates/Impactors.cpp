@@ -87,8 +87,9 @@ Template Warhead() {
     return {"Warhead", [kit = FireKit(), missile = Missile(), ring = BlastRing()](Node& node) {
                 auto& body = node.Add<NukeGravityBody>();
                 body.explosionRingPrefab = ring;
-                // A lone cloud must show its cap and stem; the war's many keep to the least share.
-                body.cloudScreenShare = 0.12f;
+                // A lone cloud must show its cap and stem: it stands a quarter of the view tall, from the limb to short
+                // of the top bar in the view that the launch ends in. The war's many keep to the least share.
+                body.cloudScreenShare = 0.26f;
                 EntryFire& fire = kit.AddTo(body, missile);
                 fire.sizeFactor = 115;
                 fire.sizeExponent = 0.04f;

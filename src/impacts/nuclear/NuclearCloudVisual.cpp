@@ -7,8 +7,17 @@ namespace pelmora {
 namespace {
 
 constexpr int capPuffs = 96, stemPuffs = 32; ///< The rest are the skirt.
+constexpr int ringPuffs = 72; ///< Of the cap's; the rest are its crown.
+constexpr float rollPerSecond = 0.35f; ///< Radians that the cap's rim turns over in a second.
+// The ground under the fireball burns on after the fireball has risen, and lights the column's foot for half a minute.
+constexpr float footGlow = 1.5f, footGlowStart = 1, footGlowSeconds = 26;
 constexpr float goldenAngle = 2.399963f;
 constexpr float fireSeconds = 8;
+/// A 1 kt cloud, 2.5 km tall, that covers a quarter of the view of the whole globe is drawn some 1200 times its size.
+constexpr float largestEnlargement = 2048;
+/// A cloud of a few kilotons is by its measures a column 6 times as tall as it is wide, whose cap is a knob on a stick;
+/// its cap spreads to at least this share of its height.
+constexpr float leastSpread = 0.3f;
 
 struct Palette {
     Color top, bottom;
@@ -35,30 +44,44 @@ struct Puff {
 struct NuclearCloudVisual::Shape {
     float age, growth, height, radius, capSize, capCenter, stemRadius;
 
-    Shape(const NuclearCloudProfile& grown, float seconds)
+    /// The cap spreads over `spread` km; the column keeps to the true radius.
+    Shape(const NuclearCloudProfile& grown, float seconds, float spread)
         : age(seconds), growth(1 - std::exp(-seconds * SecondsPerVisualSecond / 125)), height(grown.heightKm * growth),
-          radius(grown.radiusKm * std::pow(growth, 1.3f)),
-          capSize(growth * std::min(0.23f * grown.heightKm, 0.55f * grown.radiusKm)),
+          radius(spread * std::pow(growth, 1.3f)), capSize(growth * std::min(0.23f * grown.heightKm, 0.55f * spread)),
           capCenter(std::max(capSize, height - capSize)),
-          stemRadius(radius * (0.28f - 0.16f * Clamp01(grown.heightKm / 20))) {}
+          stemRadius(grown.radiusKm * std::pow(growth, 1.3f) * (0.28f - 0.16f * Clamp01(grown.heightKm / 20))) {}
 
     Puff PuffAt(int index, float angle, float variation) const {
         const auto i = static_cast<float>(index);
+        const float puffSize = std::max(std::min(0.5f * radius, 1.8f * capSize), 0.32f * radius);
+        if (index < ringPuffs) {
+            // The cap's rim is a ring of billows that turns over on itself: up its inside, out across the top and
+            // down the outside, dark where it curls under.
+            // The golden angle and the variation run in step, so the ring takes its two angles from a sequence of
+            // its own that leaves no spiral.
+            const float ring = std::max(radius - capSize, 0.35f * radius);
+            const float around = 2 * pi * Repeat(0.7548777f * i, 1) + angle - goldenAngle * i;
+            const float turn = 2 * pi * Repeat(0.5698403f * i, 1) - rollPerSecond * age;
+            const Vector2 tube{std::cos(turn), std::sin(turn)};
+            return {Heading(around) * (ring + (radius - ring) * tube.x), capCenter + 0.85f * capSize * tube.y,
+                    std::min(puffSize, 1.1f * capSize) * (0.7f + 0.35f * variation), 0.5f + 0.5f * tube.y};
+        }
         if (index < capPuffs) {
-            const float out = std::sqrt((i + 0.5f) / capPuffs);
-            const float roll = angle + 0.34f * age;
-            const float y = capCenter + capSize * (0.65f * std::sqrt(1 - out * out) + 0.55f * std::sin(roll));
-            const float size = std::max(std::min(0.5f * radius, 1.8f * capSize), 0.32f * radius);
-            return {Heading(angle) * (radius * out * (0.84f + 0.1f * std::cos(roll))), y,
-                    size * (0.8f + 0.4f * variation), 0.6f + 0.4f * InverseLerp(capCenter - capSize, height, y)};
+            // A rounded crown closes the middle of the ring.
+            const float out = std::sqrt((i - ringPuffs + 0.5f) / (capPuffs - ringPuffs));
+            const float ring = std::max(radius - capSize, 0.35f * radius);
+            return {Heading(angle) * (ring * out), capCenter + capSize * (0.45f + 0.4f * std::sqrt(1 - out * out)),
+                    puffSize * (0.9f + 0.3f * variation), 1};
         }
         if (index < capPuffs + stemPuffs) {
+            // The column climbs into the cap, widening as it goes.
             const float up = (i - capPuffs + 0.5f) / stemPuffs;
-            return {Heading(angle + 0.18f * age) * (stemRadius * (0.35f + 0.4f * variation)), capCenter * up,
-                    stemRadius * (1.2f + 0.6f * up), 0.55f * up};
+            return {Heading(angle + 0.18f * age) * (stemRadius * (0.3f + 0.35f * variation)), capCenter * up,
+                    stemRadius * (1.6f + 0.8f * up), 0.35f + 0.45f * up};
         }
-        return {Heading(angle) * (radius * (0.22f + 0.3f * variation)), 0.15f * stemRadius,
-                stemRadius * (1.3f + variation), 0.1f, 0.38f};
+        // The dust ring of the base surge, low on the ground round the foot of the column.
+        return {Heading(angle) * (radius * (0.2f + 0.3f * variation)), 0.15f * stemRadius,
+                stemRadius * (1.2f + 0.8f * variation), 0.3f, 0.5f};
     }
 };
 
@@ -102,7 +125,7 @@ void NuclearCloudVisual::Clear() {
 void NuclearCloudVisual::RenderAt(float visualSeconds) {
     age = visualSeconds;
     KeepVisible();
-    const Shape shape(profile, age);
+    const Shape shape(profile, age, std::max(profile.radiusKm, leastSpread * profile.heightKm));
     PlaceSmoke(shape);
     PlaceFire(shape);
 
@@ -110,16 +133,19 @@ void NuclearCloudVisual::RenderAt(float visualSeconds) {
     const Vector3 cap = node().PointToWorld(Vector3::up * (shape.capCenter * unitsPerKm));
     smoke->material->Set("_Planet", Vector4::From(center, Distance(center, node().Position())));
     smoke->material->Set("_Cloud", Vector4::From(cap, shape.radius * unitsPerKm * node().WorldScale().x));
+    const float footReach = 0.3f * shape.height * unitsPerKm * node().WorldScale().x;
+    smoke->material->Set("_Base", Vector4::From(node().Position(), footReach));
+    smoke->material->Set("_BaseGlow", footGlow * (1 - SmoothStep((age - footGlowStart) / footGlowSeconds)));
 }
 
-/// A 1 Mt cloud that covers an eighth of the view from the far side of the globe is drawn some 70 times its size.
 void NuclearCloudVisual::KeepVisible() {
     const Camera* camera = Camera::Main();
     if (!camera || !node().Parent()) return;
     const float extent =
         node().Parent()->WorldScale().MaxAbs() * unitsPerKm * std::max(profile.heightKm, 2 * profile.radiusKm);
     const float view = camera->HeightAt(Distance(camera->node().Position(), node().Position()));
-    node().SetLocalScale(Vector3::one * Clamp(view * minimumScreenFraction / std::max(extent, 1e-6f), 1, 256));
+    node().SetLocalScale(Vector3::one *
+                         Clamp(view * minimumScreenFraction / std::max(extent, 1e-6f), 1, largestEnlargement));
 }
 
 void NuclearCloudVisual::PlaceSmoke(const Shape& shape) {
