@@ -142,6 +142,20 @@ TEST_F(CameraRigTest, OnceABodyHasLandedTheViewAimsTowardWhereItLandedUntilThePl
     EXPECT_THAT(follow.aimOffset, IsNear(Vector3::zero, 1));
 }
 
+TEST_F(CameraRigTest, HoldingStillAlsoLetsGoOfTheAimAtALandingPlace) {
+    Node& body = BodyAt(0);
+    body.SetPosition({0, 1000, 0});
+    rig.StartTracking(&body, 1, 30, 0.6f);
+    RunSeconds(2);
+    body.Destroy();
+    RunSeconds(3);
+    rig.HoldStill();
+    const Vector3 eye = camera.node().Position();
+    RunSeconds(3);
+    EXPECT_THAT(follow.aimOffset, IsNear(Vector3::zero, 1e-3));
+    EXPECT_THAT(camera.node().Position(), IsNear(eye, 1e-3));
+}
+
 TEST_F(CameraRigTest, TheSpiralIsWatchedFromAboveBetweenMoonAndEarth) {
     rig.moonMaxViewDistance = 5000;
     rig.StartTrackingOrbitMoon(&BodyAt(2000));

@@ -149,6 +149,7 @@ void EarthOrCameraRotate::HoldStill() {
     faceGoal.reset();
     if (!vcam) return;
     if (IsTracking()) Release(true);
+    landingAim = Vector3::zero;
     vcam->aimOffset = Vector3::zero;
     vcam->Snap();
 }
