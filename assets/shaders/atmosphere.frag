@@ -8,6 +8,7 @@ uniform vec3 _Color;
 uniform vec2 _Density;    // Over the disc, and beyond the limb.
 uniform vec2 _Brightness; // Likewise.
 uniform float _ATM_PressureFactor; // Of today's surface pressure: there is that much more air on every ray.
+uniform vec3 _Air; // The haze of heavy air, how much of a CO2-rich tint it takes, and how much taller it stands.
 uniform float _ATM_SurfaceTempC;
 
 in vec3 v_Point;
@@ -16,14 +17,18 @@ flat in vec3 v_Sun;
 const float ZENITH_DEPTH = 0.12; // Optical, of the channel that scatters most.
 const float HORIZON_AIR_MASS = 16.0;
 
-// Air heavier than today's, a greenhouse and boiling seas fill the sky with a haze that scatters every colour alike:
+// Heavy air, a CO2-rich air, a greenhouse and boiling seas fill the sky with a haze that scatters every colour alike:
 // its optical depth straight up, and its colour. Today's air has none.
-vec4 Haze(float pressure, float celsius, vec3 gas) {
-    float heavy = clamp(pressure - 1.0, 0.0, 1.0);
+vec4 Haze(float heavy, float carbon, float celsius, vec3 gas) {
     float warm = smoothstep(22.0, 100.0, celsius) * (1.0 - smoothstep(900.0, 1400.0, celsius));
     float steam = smoothstep(96.0, 125.0, celsius) * (1.0 - smoothstep(700.0, 1300.0, celsius));
-    float depth = 0.7 * heavy * heavy + 0.45 * warm + 0.5 * steam;
+    float rich = 0.4 * carbon;
+    float depth = heavy + rich + 0.45 * warm + 0.5 * steam;
     vec3 pale = mix(vec3(1.0), gas / max(max(gas.r, gas.g), gas.b), 0.35);
+    // Under many times today's air the blue is spent within the haze itself, which turns a pale cream.
+    pale = mix(pale, vec3(1.0, 0.88, 0.68), 0.7 * smoothstep(0.7, 3.8, heavy));
+    // Air thick with CO2 is a dusky ochre, as far as it, not the weight of the air, makes the haze.
+    pale = mix(pale, vec3(0.92, 0.66, 0.4), 0.85 * rich / (rich + heavy + 0.001));
     vec3 colour = mix(pale, vec3(1.0, 0.74, 0.42), warm * (1.0 - 0.7 * steam));
     return vec4(mix(colour, vec3(0.93, 0.94, 0.96), 0.6 * steam), depth);
 }
@@ -43,9 +48,10 @@ void main() {
     float airMass = HORIZON_AIR_MASS / (1.0 + (HORIZON_AIR_MASS + 4.0) * steepness) * exp(-altitude) * inside;
     vec3 depth = _Color * (ZENITH_DEPTH * airMass * mix(_Density.x, 2.2 * _Density.y, limb) * _ATM_PressureFactor);
     vec3 scattered = 1.0 - exp(-depth);
-    vec4 haze = Haze(_ATM_PressureFactor, _ATM_SurfaceTempC, _Color);
+    vec4 haze = Haze(_Air.x, _Air.y, _ATM_SurfaceTempC, _Color);
     // The haze lies higher than the gas, so that a thick sky shows as a tall, soft limb.
-    float hazeMass = HORIZON_AIR_MASS / (1.0 + (HORIZON_AIR_MASS + 4.0) * steepness) * exp(-0.6 * altitude) * inside;
+    float hazeMass =
+        HORIZON_AIR_MASS / (1.0 + (HORIZON_AIR_MASS + 4.0) * steepness) * exp(-0.6 * altitude / _Air.z) * inside;
     float veil = 1.0 - exp(-haze.a * hazeMass * mix(1.0, 0.5, limb));
 
     // High air sees the Sun for longer, and through less of the air below.

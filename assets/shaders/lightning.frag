@@ -35,9 +35,11 @@ void main() {
                   0.1 * Channel(p.y, seed + 29.0, 13.0);
     float fork = Stroke(p.x - forkX, 0.75 * width) * step(0.0, below) * smoothstep(0.75, 0.1, below) * along;
 
-    float distance = length(p * vec2(1.6, 1.0));
-    float glow = exp(-3.5 * distance * distance) * smoothstep(1.0, 0.6, max(abs(p.x), abs(p.y)));
+    // The cloud lit from within is a round glow that flares with each stroke, so that a bolt too small to follow
+    // still reads as a flash.
+    float distance = length(p * vec2(1.3, 1.0));
+    float glow = exp(-4.5 * distance * distance) * smoothstep(1.0, 0.35, length(p));
     float strikes = 0.35 + 0.65 * step(0.45, fract(v_Extra.y * 9.0 + Hash(seed + 11.0)));
-    vec3 light = v_Color.rgb * (0.9 * glow + strikes * (5.0 * bolt + 3.0 * fork));
+    vec3 light = v_Color.rgb * ((0.5 + 1.3 * strikes) * glow + strikes * (5.0 * bolt + 3.0 * fork));
     o_Color = vec4(light * v_Color.a, 1.0);
 }

@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/space/AtmosphereShell.h"
 #include "engine/space/Aurora.h"
+#include "engine/space/LightningSpawner.h"
 #include "support/PictureTest.h"
 
 namespace pelmora {
@@ -32,10 +33,13 @@ protected:
 };
 
 TEST_F(SpaceLookTest, HeavyAirAGreenhouseAndBoilingSeasVeilTheGround) {
-    planet.Add<AtmosphereShell>().innerMeshRadius = 3;
+    auto& shell = planet.Add<AtmosphereShell>();
+    shell.innerMeshRadius = 3;
     const auto sky = [&](float pressure, float celsius) {
         ShaderValues::Global().Set("_ATM_PressureFactor", pressure);
         ShaderValues::Global().Set("_ATM_SurfaceTempC", celsius);
+        shell.pressure = pressure;
+        shell.celsius = celsius;
         Draw();
         return CentrePixel();
     };
@@ -49,6 +53,55 @@ TEST_F(SpaceLookTest, HeavyAirAGreenhouseAndBoilingSeasVeilTheGround) {
     EXPECT_GT(Luminance(greenhouse), Luminance(today) + 0.1f);
     EXPECT_GT(greenhouse.r, greenhouse.b) << "a hot sky is amber";
     EXPECT_GT(Luminance(sky(1, 150)), Luminance(greenhouse)) << "the steam of the seas";
+}
+
+// The driver's own pressure stops at twice today's; the shell is handed the model's and goes on thickening.
+TEST_F(SpaceLookTest, TheSkyThickensWithEveryTenfoldOfAirAndTakesAnOchreTintFromCO2) {
+    auto& shell = planet.Add<AtmosphereShell>();
+    shell.innerMeshRadius = 3;
+    const auto sky = [&](float pressure, float carbon) {
+        ShaderValues::Global().Set("_ATM_PressureFactor", std::clamp(pressure, 0.2f, 2.0f));
+        shell.pressure = pressure;
+        shell.carbon = carbon;
+        Draw();
+        return CentrePixel();
+    };
+    const Color today = sky(1, 1);
+    float lighter = Luminance(today);
+    for (const float bar : {2.0f, 10.0f, 100.0f}) {
+        const Color heavy = sky(bar, 1);
+        EXPECT_GT(Luminance(heavy), lighter + 0.05f) << bar << " times today's air";
+        lighter = Luminance(heavy);
+    }
+    EXPECT_GT(lighter, 0.6f) << "a hundred times today's air all but hides the ground";
+
+    const Color rich = sky(1, 100);
+    EXPECT_GT(Luminance(rich), Luminance(today) + 0.1f) << "a hundred times today's CO2 is a haze of its own";
+    EXPECT_GT(rich.r - rich.b, today.r - today.b + 0.15f) << "and an ochre one";
+    EXPECT_NEAR(Luminance(sky(1, 0.5f)), Luminance(today), 0.01f) << "less CO2 than today's clears nothing more";
+}
+
+TEST_F(SpaceLookTest, TheHazeOfAHotSkyStandsTallerThanTodaysAir) {
+    auto& shell = planet.Add<AtmosphereShell>();
+    shell.innerMeshRadius = 3;
+    ShaderValues::Global().Set("_ATM_SurfaceTempC", 200.0f);
+    // Just clear of the limb, at 1.05 ground radii.
+    const float beyond = side / 2.0f * std::tan(std::asin(1.05f * 3 / distance)) / Tan(20 * degToRad);
+    const auto limb = [&](float celsius) {
+        shell.celsius = celsius;
+        Draw();
+        return Luminance(PixelAt({side / 2.0f + beyond, side / 2.0f}));
+    };
+    EXPECT_LT(limb(15), 0.02f) << "today's air ends lower";
+    EXPECT_GT(limb(200), 0.1f);
+}
+
+// A bolt lies flat in the cloud: seen from above it is whole; at the limb it would be a bright sliver.
+TEST(LightningTest, ABoltFadesAsItTurnsEdgeOn) {
+    const Vector3 up = Vector3::up;
+    EXPECT_FLOAT_EQ(EdgeOnFade(up, up * 4), 1);
+    EXPECT_FLOAT_EQ(EdgeOnFade(up, Vector3{4, 1.05f, 0}), 0) << "at the limb";
+    EXPECT_GT(EdgeOnFade(up, Vector3{3, 2.5f, 0}), 0.8f) << "well inside the disc";
 }
 
 // A bolt as the spawner hands it on: its seed and its age in the extras.

@@ -1,5 +1,6 @@
 #include "engine/space/LightningSpawner.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 
 namespace pelmora {
@@ -31,8 +32,14 @@ void LightningSpawner::Spawn() {
                        random.Range(0, 2 * pi), static_cast<float>(random.RangeInt(0, 1000))});
 }
 
-void LightningSpawner::Draw(DrawList& list, const Camera& /*camera*/) {
+float EdgeOnFade(Vector3 up, Vector3 eye) {
+    return SmoothStep((Dot(up, (eye - up).Normalized()) - 0.12f) / 0.3f);
+}
+
+void LightningSpawner::Draw(DrawList& list, const Camera& camera) {
     if (flashes.empty() || radius <= 0) return;
+    const Matrix4 layer = node().LocalToWorld() * Matrix4::Compose({}, {}, Vector3::one * radius);
+    const Vector3 eye = layer.Inverse().MultiplyPoint(camera.node().Position());
     mesh->Clear();
     for (const Flash& flash : flashes) {
         const Vector3 up = flash.direction;
@@ -40,7 +47,7 @@ void LightningSpawner::Draw(DrawList& list, const Camera& /*camera*/) {
         const Vector3 along = Cross(up, across);
         const Vector3 east = (across * std::cos(flash.turn) + along * std::sin(flash.turn)) * flash.scale;
         const Vector3 north = (along * std::cos(flash.turn) - across * std::sin(flash.turn)) * flash.scale;
-        const float life = 1 - flash.age / flashSeconds;
+        const float life = (1 - flash.age / flashSeconds) * EdgeOnFade(up, eye);
         const auto at = static_cast<std::uint32_t>(mesh->positions.size());
         for (const Vector2 corner : {Vector2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) {
             mesh->positions.push_back(up * 1.004f + east * corner.x + north * corner.y);
@@ -53,7 +60,7 @@ void LightningSpawner::Draw(DrawList& list, const Camera& /*camera*/) {
     for (const auto stream : {Mesh::Positions, Mesh::Uvs, Mesh::Colors, Mesh::Extras, Mesh::Indices})
         mesh->MarkChanged(stream);
     mesh->RecalculateBounds();
-    list.Add(*mesh, *material, node().LocalToWorld() * Matrix4::Compose({}, {}, Vector3::one * radius));
+    list.Add(*mesh, *material, layer);
 }
 
 } // namespace pelmora

@@ -37,4 +37,8 @@ private:
     MaterialPtr material;
 };
 
+/// How much of a bolt lying flat on the layer at `up` is seen from `eye`, both in the layer's units: all of it from
+/// above, none edge-on at the limb, where the flat bolt would be a bright sliver rather than lightning.
+float EdgeOnFade(Vector3 up, Vector3 eye);
+
 } // namespace pelmora

@@ -5,6 +5,7 @@
 #include "engine/space/Aurora.h"
 #include "engine/space/LightningSpawner.h"
 #include "shell/panel/UIDefaultsBinder.h"
+#include "weather/drivers/AtmosphereAirBinder.h"
 #include "weather/drivers/AtmosphereQORDriver.h"
 #include "weather/drivers/AuroraQORDriver.h"
 #include "weather/drivers/CloudDetail.h"
@@ -37,6 +38,13 @@ void AddAtmosphereDriver(Node& drivers, UIDefaultsBinder& panel) {
         {0, {0.32f, 0.5f, 0.9f}}, {0.45f, AtmosphereShell::earthBlue}, {1, {0.3f, 0.55f, 1}}};
     driver.lerpSeconds = 0.3f; // Simulated days: the sky answers within a second at the usual speeds.
     driver.logDebug = false;
+}
+
+// The driver's pressure stops at twice today's; the shell's haze goes on thickening with the model's own.
+void AddAirBinder(Node& drivers, Node& earth) {
+    auto& binder = drivers.Add<AtmosphereAirBinder>();
+    binder.sim = Built<SimulationManager>();
+    binder.shell = earth.At("Atmosphere").Get<AtmosphereShell>();
 }
 
 void AddAuroraDriver(Node& drivers, UIDefaultsBinder& panel) {
@@ -78,6 +86,7 @@ void BuildWeather(MainScene& scene) {
     AddAuroraAndLightning(*scene.earth);
     Node& drivers = scene.simulation->CreateChild("Weather");
     AddAtmosphereDriver(drivers, panel);
+    AddAirBinder(drivers, *scene.earth);
     AddAuroraDriver(drivers, panel);
     AddEffectsDriver(drivers, *scene.earth, panel);
     AddWind(drivers, *scene.earth);
