@@ -22,8 +22,10 @@ const float HORIZON_AIR_MASS = 16.0;
 vec4 Haze(float heavy, float carbon, float celsius, vec3 gas) {
     float warm = smoothstep(22.0, 100.0, celsius) * (1.0 - smoothstep(900.0, 1400.0, celsius));
     float steam = smoothstep(96.0, 125.0, celsius) * (1.0 - smoothstep(700.0, 1300.0, celsius));
-    float rich = 0.4 * carbon;
-    float depth = heavy + rich + 0.45 * warm + 0.5 * steam;
+    float rich = 0.35 * carbon;
+    // Heavy air already veils the ground; what the heat and the CO2 add to it shows more in its tint than in its depth,
+    // or a greenhouse under ten times today's air would hide the planet.
+    float depth = heavy + (rich + 0.45 * warm + 0.5 * steam) / (1.0 + 0.5 * heavy);
     vec3 pale = mix(vec3(1.0), gas / max(max(gas.r, gas.g), gas.b), 0.35);
     // Under many times today's air the blue is spent within the haze itself, which turns a pale cream.
     pale = mix(pale, vec3(1.0, 0.88, 0.68), 0.7 * smoothstep(0.7, 3.8, heavy));

@@ -13,7 +13,7 @@ AtmosphereShell::AtmosphereShell()
 float HeavyAirHaze(float pressure) {
     if (!(pressure > 1)) return 0;
     if (pressure <= 2) return 0.7f * (pressure - 1) * (pressure - 1);
-    return 0.7f + 0.45f * std::log2(pressure / 2);
+    return 0.7f + 0.38f * std::log2(pressure / 2);
 }
 
 float HazeLift(float pressure, float celsius) {
