@@ -8,7 +8,7 @@ in vec2 v_Uv; // x from the inner edge (0) to the outer (1), y once round.
 
 void main() {
     float out01 = v_Uv.x;
-    float radius = mix(1.0, 4.5, out01); // In inner radii.
+    float radius = mix(1.0, 5.0, out01); // In inner radii.
     float angle = 2.0 * PI * v_Uv.y;
     // Kepler's law: the inside turns fastest, which winds the streaks into spirals.
     float turned = angle - 0.9 * u_Time / (radius * sqrt(radius)) + 1.8 * log(radius);

@@ -1,5 +1,6 @@
 #include "lib/lighting.glsl"
 #include "lib/noise.glsl"
+#include "lib/pressed_rock.glsl"
 
 in vec3 v_WorldPosition;
 in vec3 v_Normal;
@@ -10,5 +11,10 @@ void main() {
     vec4 churn = Noise(v_Uv * vec2(6.0, 3.0) + 0.004 * u_Time);
     float veins = 1.0 - saturate(5.0 * abs(churn.g + 0.4 * churn.a - 0.7));
     float facing = abs(dot(normalize(v_Normal), normalize(u_CameraPosition - v_WorldPosition)));
-    o_Color = vec4(Incandescence(0.2 + 0.25 * churn.r + 0.25 * veins * veins + 0.15 * facing), 1.0);
+    vec3 color = Incandescence(0.2 + 0.25 * churn.r + 0.25 * veins * veins + 0.15 * facing);
+    // Pressed into a black hole's disk, it looks as the crust pressed there does, so that neither shows through the
+    // other in stripes.
+    float pressed = PressedShare(v_WorldPosition);
+    if (pressed > 0.0) color = mix(color, PressedRock(v_WorldPosition), pressed);
+    o_Color = vec4(color, 1.0);
 }

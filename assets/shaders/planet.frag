@@ -6,6 +6,7 @@
 #include "planet/climate.glsl"
 #include "planet/heat.glsl"
 #include "planet/water.glsl"
+#include "lib/pressed_rock.glsl"
 
 uniform sampler2D _DayMap;
 uniform sampler2D _HeightMap;
@@ -92,5 +93,10 @@ void main() {
     // A tsunami's white water stays in sight on the night side.
     color += _HasWave * wet * sea.gloss * max(sea.albedo.r - 0.08, 0.0) * vec3(0.09, 0.15, 0.2);
     color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
-    o_Color = vec4(color + glow, 1.0);
+    color += glow;
+    // Pressed into a black hole's disk, the ground is torn rock.
+    vec3 world = u_CameraPosition - v_ToEye;
+    float pressed = PressedShare(world);
+    if (pressed > 0.0) color = mix(color, PressedRock(world), pressed);
+    o_Color = vec4(color, 1.0);
 }

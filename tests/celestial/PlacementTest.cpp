@@ -217,6 +217,31 @@ TEST_F(PlacementTest, TheAirAndTheCloudsFadeWithTheStrengthAndComeBackOnReset) {
     EXPECT_EQ(clouds.radius, 1008);
 }
 
+TEST_F(PlacementTest, TheCrustAndTheCoreAreToldWhereTheDiskLiesUntilTheReset) {
+    const MaterialPtr core = Material::Opaque("molten_core");
+    planet->lavaMeshFilter = AddMesh(planet->node().CreateChild("Core"), shapes::CubeSphere(2), core);
+    earth->SetRotation(Quaternion::Euler(0, 0, 30));
+    auto& binder = earth->Add<BlackHolePlanetVfxBinder>();
+    binder.diskInnerRadius = 330;
+    flow->vfxBinder = binder;
+    EXPECT_EQ(planet->properties.GetVector("_BlackHole"), Vector4{}) << "none yet";
+
+    PickAndConfirm();
+    RunFrames();
+    const Vector4 disk = Vector4::From(planet->blackHole->Position(), 330);
+    const Vector4 axis = Vector4::From(planet->node().Up(), 0);
+    for (const ShaderValues* values : std::initializer_list<const ShaderValues*>{&planet->properties, core.get()}) {
+        EXPECT_EQ(values->GetVector("_BlackHole"), disk);
+        EXPECT_EQ(values->GetVector("_BlackHoleAxis"), axis) << "the pull flattens across the planet's own axis";
+    }
+    EXPECT_GT(Distance(axis.Xyz(), Vector3::up), 0.1f);
+
+    binder.NotifyBlackHoleCanceledOrReset();
+    RunFrames();
+    EXPECT_EQ(planet->properties.GetVector("_BlackHole").w, 0);
+    EXPECT_EQ(core->GetVector("_BlackHole").w, 0);
+}
+
 TEST_F(PlacementTest, TheMoonIsPulledOnACopyOfItsMeshAndKeepsItsLastShape) {
     ASSERT_NE(moonSource, moonMesh->mesh) << "the spaghettifier draws a copy";
     const std::vector<Vector3> rest = moonSource->positions;

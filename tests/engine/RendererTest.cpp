@@ -40,6 +40,24 @@ TEST_F(RendererTest, DepthTellsCloseLayersApartAtEveryDistance) {
     }
 }
 
+TEST_F(RendererTest, ABillboardDrawnNearerIsNotCutByWhatStandsJustBeforeItAndKeepsItsSize) {
+    Wall(10, green);
+    Node& node = World::Create("Billboard");
+    node.SetPosition({0, 0, 12});
+    node.SetLocalScale(Vector3::one * 2); // 29 pixels from the centre to its edge.
+    MeshRenderer& billboard = AddMesh(node, shapes::Quad(), Material::Opaque(testShaders + "flat_billboard"));
+    billboard.material->Set("_Color", red);
+    billboard.material->cull = Cull::None;
+    const auto across = [&](float pixels) { return PixelAt({side / 2.0f + pixels, side / 2.0f}); };
+    Draw();
+    EXPECT_THAT(CentrePixel(), Shows(green)) << "behind the wall";
+    billboard.material->Set("_NearerBy", 4);
+    Draw();
+    EXPECT_THAT(CentrePixel(), Shows(red));
+    EXPECT_THAT(across(25), Shows(red));
+    EXPECT_THAT(across(34), Shows(green));
+}
+
 TEST_F(RendererTest, BacksAreCulledAndAMirroredNodeKeepsItsFront) {
     Node& wall = Wall(10, green).node();
     wall.SetLocalScale({-10, 10, 10});

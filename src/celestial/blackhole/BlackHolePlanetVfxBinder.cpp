@@ -2,6 +2,7 @@
 
 #include "core/planet/PlanetSpinBySimDay.h"
 #include "core/planet/QorPlanet.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/space/AtmosphereShell.h"
@@ -82,6 +83,7 @@ void BlackHolePlanetVfxBinder::LateUpdate() {
     const float eased = Clamp01(1 - std::exp(-followSpeed * Time::delta));
     EaseSwirl(eased);
     FlareProminence(eased);
+    ShowDisk(active);
 }
 
 void BlackHolePlanetVfxBinder::EaseSwirl(float eased) {
@@ -102,6 +104,18 @@ void BlackHolePlanetVfxBinder::FlareProminence(float eased) {
     const float goal = saved.prominenceBrightness + (100 - saved.prominenceBrightness) * q;
     saved.prominenceNow += (goal - saved.prominenceNow) * eased;
     prominence->brightness = saved.prominenceNow;
+}
+
+void BlackHolePlanetVfxBinder::ShowDisk(bool active) {
+    // The pull flattens the planet toward the plane through the black hole across the planet's own axis.
+    const Vector4 hole = active ? Vector4::From(planet->blackHole->Position(), diskInnerRadius) : Vector4{};
+    const Vector4 axis = Vector4::From(planet->node().Up(), 0);
+    planet->properties.Set("_BlackHole", hole);
+    planet->properties.Set("_BlackHoleAxis", axis);
+    if (MeshRenderer* lava = planet->lavaMeshFilter; lava && lava->material) {
+        lava->material->Set("_BlackHole", hole);
+        lava->material->Set("_BlackHoleAxis", axis);
+    }
 }
 
 } // namespace pelmora

@@ -12,7 +12,7 @@ class SolarProminence;
 
 /// Sits on the Earth and fades what surrounds the planet while a black hole takes it: the spin stops, the air and the
 /// clouds fade and shrink and their objects hide, the swirl eases with the distance, and the black hole's prominence
-/// flares as the planet's marker nears it.
+/// flares as the planet's marker nears it. What the pull presses into the disk is drawn as torn rock.
 class BlackHolePlanetVfxBinder : public Component {
 public:
     Ref<QorPlanet> planet; ///< Found on this node or below it while unset; so are the next three.
@@ -27,6 +27,8 @@ public:
     float followSpeed = 6; ///< Per second, of the eased values.
     float nearDist = 1000, farDist = 30000; ///< World units.
     float swirlMin = 5.5f, swirlMax = 15; ///< At `nearDist` and at `farDist`.
+    /// World units. The crust and the core that are pressed into the disk are drawn as torn rock on its scale.
+    float diskInnerRadius = 330;
     Ref<Node> Aurora, Atmo, Cloud, Lightning; ///< Hidden while a black hole is active.
 
     bool blackHoleConfirmed = false;
@@ -51,6 +53,8 @@ private:
     void SetUp();
     void EaseSwirl(float eased);
     void FlareProminence(float eased);
+    /// Tells the crust's and the core's shaders where the disk lies, or that there is none.
+    void ShowDisk(bool active);
 
     Saved saved;
 };

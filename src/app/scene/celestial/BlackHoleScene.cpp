@@ -23,6 +23,8 @@ using namespace widgets;
 // World units, with the Earth's radius 1000. The planet swallows what comes within half its radius of the centre.
 constexpr float shadowRadius = 300;
 constexpr float haloShadowShare = 0.28f;
+// The gas reaches in nearly to the shadow, so that it lies over the rock that the pull winds in to the horizon.
+constexpr float diskInnerRadius = 1.1f * shadowRadius;
 // The pull presses the crust and the molten core into the disk's plane, where the three would otherwise cut each other
 // into stripes: the gas lies over the rock, and the crust over the core. Two ten-thousandths of the distance are a unit
 // or two at the distances the pull is watched from, far less than anything else in the picture stands apart.
@@ -50,6 +52,9 @@ private:
 void AddHalo(Node& parent, float shadow) {
     const MaterialPtr halo = Material::Transparent("black_hole_halo", Blend::Additive);
     halo->Set("_ShadowShare", haloShadowShare);
+    // The disk, and the rock pressed into it, pass through the hole's centre: drawn where it stands, the ring of light
+    // would be cut along the disk's plane in a straight line. Its whole width nearer the eye, it glows over them.
+    halo->Set("_NearerBy", shadow / haloShadowShare);
     Node& node = parent.CreateChild("Halo");
     node.SetLocalScale(Vector3::one * (shadow / haloShadowShare));
     AddMesh(node, shapes::Quad(), halo);
@@ -65,7 +70,7 @@ MeshRenderer& AddShadow(Node& parent, float shadow) {
 Template BlackHole() {
     const MaterialPtr disk = Material::Transparent("accretion_disk", Blend::Premultiplied);
     disk->Set("_DepthPull", diskDepthPull);
-    const MeshPtr diskMesh = shapes::Ring(1.5f * shadowRadius, 5.5f * shadowRadius, 160);
+    const MeshPtr diskMesh = shapes::Ring(diskInnerRadius, 5.5f * shadowRadius, 160);
     return {"BlackHole", [=](Node& node) {
                 AddShadow(node, shadowRadius);
                 AddHalo(node, shadowRadius);
@@ -89,7 +94,7 @@ Template Preview() {
 void AddGravitySystem() {
     auto& system = World::Create("GravitySystem").Add<GravitySystem>();
     system.softeningLength = 200; // The pieces sweep past the black hole instead of leaving at once.
-    system.consumeRadiusMassFactor = 0.04f; // 510 units for the template's mass: about its disk's inner edge.
+    system.consumeRadiusMassFactor = 0.04f; // 510 units for the template's mass: in the disk's white-hot inner part.
 }
 
 /// The node that the planet carries into the black hole, and the fades of what surrounds the Earth.
@@ -99,6 +104,7 @@ BlackHolePlanetVfxBinder& PrepareEarth(MainScene& scene, QorPlanet& planet) {
         planet.lavaMeshFilter->material->Set("_DepthPull", coreDepthPull);
     planet.blackHoleMarker = scene.surface->CreateChild("BlackHoleMarker");
     auto& binder = scene.earth->Add<BlackHolePlanetVfxBinder>();
+    binder.diskInnerRadius = diskInnerRadius;
     binder.fadeEndStrength = 25; // Some seven seconds, so that the air and the clouds are seen to go.
     // A strong swirl turns the pull near the horizon past a right angle and flings the crust away instead of
     // winding it into the disk.

@@ -1,0 +1,65 @@
+// What a black hole has torn from a body and pressed into the plane of its disk: clumps of rock in glowing melt, wound
+// into the disk's spiral. It is drawn by where it lies, and not by the body's maps or normals, so that the layers of a
+// sphere pressed flat upon one another look alike and none shows through the next in stripes or squashed tiles.
+#include "lib/lighting.glsl"
+#include "lib/noise.glsl"
+
+uniform vec4 _BlackHole;     // Its position in the world, and its disk's inner radius; 0 while there is none.
+uniform vec4 _BlackHoleAxis; // The axis of its disk in the world, of unit length.
+
+// How far a point has been pressed into the disk, in 0..1: by how little it stands off the plane for its distance from
+// the black hole, and only within the reach of the disk.
+float PressedShare(vec3 world) {
+    if (_BlackHole.w <= 0.0) return 0.0;
+    vec3 away = world - _BlackHole.xyz;
+    float height = dot(away, _BlackHoleAxis.xyz);
+    float across = length(away - height * _BlackHoleAxis.xyz);
+    float flatness = 1.0 - smoothstep(0.03, 0.1, abs(height) / max(across, 1e-3));
+    return flatness * (1.0 - smoothstep(4.5, 6.0, across / _BlackHole.w));
+}
+
+// The noise at a point of the disk, by its turn (once round is 1) and its radius. Its slope is taken from whichever of two
+// cuts through the circle lies away from the point, so that the cut leaves no seam.
+vec4 DiskNoise(float turn, float cut, float radius, vec2 scale) {
+    vec2 point = vec2(turn, radius) * scale;
+    vec2 dx = vec2(dFdx(turn), dFdx(radius)), dy = vec2(dFdy(turn), dFdy(radius));
+    vec2 dxCut = vec2(dFdx(cut), dx.y), dyCut = vec2(dFdy(cut), dy.y);
+    bool nearCut = abs(dx.x) + abs(dy.x) > abs(dxCut.x) + abs(dyCut.x);
+    return textureGrad(u_Noise, point, (nearCut ? dxCut : dx) * scale, (nearCut ? dyCut : dy) * scale);
+}
+
+// Rock and melt, torn and sheared by the disk's turning: inside turns faster, as the gas does.
+vec2 RockAndVeins(float angle, float cut, float radius, float seconds) {
+    float winding = -0.9 * seconds / (radius * sqrt(radius)) + 1.8 * log(radius);
+    float turn = (angle + winding) / (2.0 * PI), cutTurn = (cut + winding) / (2.0 * PI);
+    vec4 clumps = DiskNoise(turn, cutTurn, radius, vec2(5.0, 1.3));
+    vec4 grit = DiskNoise(turn, cutTurn, radius + 0.12, vec2(17.0, 4.1));
+    float rock = smoothstep(0.42, 0.56, clumps.r + 0.35 * (grit.g - 0.5));
+    float veins = 1.0 - saturate(6.0 * abs(clumps.b + 0.3 * grit.a - 0.5));
+    return vec2(rock * (0.8 + 0.4 * (grit.r - 0.5)), veins);
+}
+
+// The rock and melt at a point in the disk. The disk would wind what it carries into fine rings within seconds, so
+// two patterns, each sheared for no more than a few seconds, take turns.
+vec3 PressedRock(vec3 world) {
+    const float renewal = 6.0; // Seconds.
+    vec3 axis = _BlackHoleAxis.xyz;
+    vec3 east = normalize(cross(axis, abs(axis.z) < 0.9 ? vec3(0.0, 0.0, 1.0) : vec3(1.0, 0.0, 0.0)));
+    vec3 away = world - _BlackHole.xyz;
+    float radius = max(length(away - dot(away, axis) * axis) / _BlackHole.w, 0.3); // In the disk's inner radii.
+    vec2 plane = vec2(dot(away, east), dot(away, cross(axis, east)));
+    float angle = atan(plane.y, plane.x), cut = atan(-plane.y, -plane.x) + PI;
+
+    float phase = fract(u_Time / renewal);
+    float share = abs(2.0 * phase - 1.0); // Of the first pattern, which is renewed while the second shows.
+    vec2 first = RockAndVeins(angle, cut, radius, renewal * fract(phase + 0.5));
+    vec2 second = RockAndVeins(angle + 2.1, cut + 2.1, radius + 0.37, renewal * phase);
+    vec2 both = mix(second, first, share);
+
+    float heat = saturate(1.0 - 0.4 * radius) * (0.55 + 0.45 * both.y * both.y);
+    vec3 melt = Incandescence(0.35 + 0.55 * heat);
+    // The rock is lit on either face by the Sun, and warmly by the melt and the gas round it.
+    vec3 basalt = vec3(0.05, 0.035, 0.028);
+    vec3 lit = basalt * (abs(dot(axis, u_SunDirection)) * u_SunColor + vec3(2.4, 0.9, 0.3) * heat + u_Ambient);
+    return mix(melt, lit, saturate(both.x));
+}

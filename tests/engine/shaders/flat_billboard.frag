@@ -1,0 +1,6 @@
+#pragma vertex billboard
+uniform vec4 _Color;
+
+void main() {
+    o_Color = _Color;
+}
