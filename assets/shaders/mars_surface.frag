@@ -21,6 +21,8 @@ flat in vec3 v_Sun;
 
 const vec3 POLAR_SOIL = vec3(0.30, 0.17, 0.10);
 const vec3 RIM_ROCK = vec3(0.29, 0.16, 0.095);
+const vec3 RIM_CREST = vec3(0.56, 0.38, 0.25); // Fresh rock, thrown up and not yet dusted over.
+const vec3 EJECTA = vec3(0.47, 0.31, 0.2);
 const vec3 FLOOR_ROCK = vec3(0.075, 0.05, 0.042);
 const vec3 FROST = vec3(1.05, 1.02, 1.0);
 const vec3 BARE_ICE = vec3(0.42, 0.66, 0.92);
@@ -52,6 +54,26 @@ float CraterSlope(float inward) {
     float flank = smoothstep(0.02, 0.08, inward) * smoothstep(0.16, 0.13, inward);
     float wall = smoothstep(0.14, 0.17, inward) * smoothstep(0.5, 0.2, inward) * (1.0 + 0.35 * sin(70.0 * inward));
     return 0.9 * flank - 1.3 * wall;
+}
+
+// The newest crater's blanket of thrown-out rock and its rays, out to some four of its radii, broken up by the ground.
+float Ejecta(vec3 up, vec4 broad, vec4 fine) {
+    if (_Melt.w <= 0.0) return 0.0;
+    float away = distance(up, _Melt.xyz) / _Melt.w; // In crater radii.
+    if (away > 4.5) return 0.0;
+    vec3 across = normalize(cross(_Melt.xyz, abs(_Melt.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+    vec3 off = up - _Melt.xyz * dot(up, _Melt.xyz);
+    // Whole numbers of waves once round, so that the rays meet where the angle starts again.
+    float angle = atan(dot(off, cross(_Melt.xyz, across)), dot(off, across));
+    float wide = 0.5 + 0.5 * sin(9.0 * angle + 2.0 * sin(4.0 * angle) + 1.3);
+    float narrow = 0.5 + 0.5 * sin(23.0 * angle + 3.0 * sin(5.0 * angle) + 0.4);
+    float rays = pow(wide * narrow, 2.5) * (1.0 - smoothstep(1.3, 3.2 + 2.5 * wide + 2.0 * broad.r, away));
+    float blanket = 1.0 - smoothstep(1.0, 1.6 + 0.5 * wide + broad.g, away);
+    float outside = smoothstep(0.85, 1.05, away); // The rim and the floor have their own look.
+    // The thrown rock lands within some two seconds of the blast, nearest first, while the melt's heat begins to fall.
+    float landed = 1.0 + 5.0 * smoothstep(1.0, 0.85, _MeltHeat);
+    float arrived = 1.0 - smoothstep(landed - 0.3, landed, away);
+    return saturate((0.7 * blanket + 1.6 * rays) * (0.75 + 0.9 * fine.r + 0.6 * broad.b)) * outside * arrived;
 }
 
 // The caps draw back towards the poles as the climate takes their frost, which bares their spiral troughs.
@@ -91,10 +113,13 @@ void main() {
     inward *= 1.0 + 0.7 * broad.b + 0.3 * fine.g;
     float crater = smoothstep(0.02, 0.12, inward);
     float bowl = smoothstep(0.14, 0.4, inward + 0.25 * broad.g * inward);
-    vec3 rock = mix(RIM_ROCK, FLOOR_ROCK, bowl) * (1.0 + 0.8 * broad.a + 0.6 * fine.g);
+    float crest = smoothstep(0.03, 0.09, inward) * smoothstep(0.2, 0.12, inward);
+    vec3 rock = mix(mix(RIM_ROCK, RIM_CREST, crest), FLOOR_ROCK, bowl) * (1.0 + 0.8 * broad.a + 0.6 * fine.g);
     albedo = mix(albedo, FLOOR_ROCK, 0.7 * smoothstep(0.1, 0.17, steepness));
-    albedo = mix(albedo, rock, 0.9 * crater);
-    float bared = mix(textureLod(_PreviousImpactMask, uv, 0.0).g, marks.g, _IceReveal);
+    albedo = mix(albedo, EJECTA * (1.0 + 0.5 * fine.g + 0.4 * broad.a), 0.8 * Ejecta(up, broad, fine));
+    albedo = mix(albedo, rock, crater * mix(0.9, 1.0, bowl)); // Nothing of the frost is left on the floor.
+    // The blast bares the ice round a crater; its floor is rock and melt.
+    float bared = mix(textureLod(_PreviousImpactMask, uv, 0.0).g, marks.g, _IceReveal) * (1.0 - crater);
     float ice = smoothstep(0.1, 0.7, bared * (0.9 + 1.8 * fine.g + 1.5 * broad.a + fine.b));
     albedo = mix(albedo, BARE_ICE * (1.0 + 0.5 * fine.b), 0.85 * ice * ice);
     albedo = mix(albedo, vec3(0.42, 0.24, 0.13), 0.08 * _Dust);
@@ -112,9 +137,13 @@ void main() {
     vec3 twilight = vec3(0.05, 0.035, 0.028) * smoothstep(-0.2, 0.15, sunHeight);
     vec3 color = albedo * (0.8 * u_SunColor * lit + twilight + NIGHT_LIGHT);
 
+    // The melt pools in the middle of the floor, and its crust soon darkens between the cracks that still glow.
     float fromMelt = distance(up, _Melt.xyz) / max(_Melt.w, 1e-6);
-    float pool = saturate(1.0 - 1.5 * fromMelt * fromMelt);
+    float pool = saturate(1.0 - 4.0 * fromMelt * fromMelt) * (0.8 + 0.5 * broad.g);
+    float basin = saturate(1.0 - 1.8 * fromMelt * fromMelt);
     float veins = saturate(1.0 - 11.0 * min(abs(broad.b + 0.2 * fine.g), 0.035 + abs(fine.r)));
-    color += Incandescence(sqrt(_MeltHeat * pool) * mix(0.6 * _MeltHeat * _MeltHeat, 0.8, veins * veins));
+    float heat = max(sqrt(_MeltHeat * pool) * 0.75 * _MeltHeat * _MeltHeat,
+                     sqrt(_MeltHeat * basin) * 0.8 * veins * veins);
+    color += Incandescence(heat);
     o_Color = vec4(color, 1.0);
 }

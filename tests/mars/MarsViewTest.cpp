@@ -132,9 +132,13 @@ TEST_F(MarsViewTest, TheDustOfABlastStaysLowOverItsCraterAndFallsBack) {
     visuals.Detonate(impact);
     const float radius = MarsImpactVisuals::BlastRadius(impact);
     float highest = 0;
-    std::size_t aloft = 0;
+    std::size_t aloft = 0, dustAloftAt4s = 0;
     for (float seconds = 0; seconds < 10; seconds += 0.1f) {
         world().RunFrame(0.1f);
+        if (std::abs(seconds - 4) < 0.05f)
+            dustAloftAt4s = std::ranges::count_if(
+                Effects().At("Mars impact ejecta/Ballistic dust / water ejecta").Get<ParticleSystem>()->particles,
+                [](const Particle& grain) { return grain.position.z > 0; });
         aloft = 0;
         for (const char* plume : {"Ballistic dust / water ejecta", "Expanding ice vapour plume", "Hot fragments"}) {
             // Each rises along its node's z, from just above the ground.
@@ -147,7 +151,22 @@ TEST_F(MarsViewTest, TheDustOfABlastStaysLowOverItsCraterAndFallsBack) {
     }
     EXPECT_GT(highest, 0.1f * radius);
     EXPECT_LT(highest, 0.25f * radius);
+    EXPECT_GT(dustAloftAt4s, 96 / 5) << "the dust hangs and sinks, rather than dropping as shot";
     EXPECT_EQ(aloft, 0);
+}
+
+TEST_F(MarsViewTest, AGrainThrownUpUnderItsSettlingPullComesDownWhenItShould) {
+    auto& emitter = Make<ParticleSystem>();
+    for (const float drag : {0.0f, 0.3f, 1.0f}) {
+        emitter.drag = drag;
+        emitter.force = {0, 0, -MarsImpactVisuals::SettlingPull(0.05f, drag, 6)};
+        emitter.particles = {{.velocity = {0, 0, 0.05f}}};
+        const auto height = [&] { return emitter.particles[0].position.z; };
+        for (int frame = 0; frame < 290; ++frame) world().RunFrame(0.02f);
+        EXPECT_GT(height(), 0) << drag;
+        for (int frame = 0; frame < 20; ++frame) world().RunFrame(0.02f);
+        EXPECT_LT(height(), 0) << drag;
+    }
 }
 
 TEST_F(MarsViewTest, TheEarthsBurstHasARingOnlyOnLandAndClearsItself) {

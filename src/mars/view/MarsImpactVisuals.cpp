@@ -8,6 +8,7 @@ namespace {
 constexpr float blastSeconds = 11;
 constexpr float ringSeconds = 2.8f;
 constexpr Color plasma{5, 2.5f, 0.8f, 0.95f};
+constexpr float dustDrag = 0.3f; ///< The share of its speed that a grain of the blast loses in a second.
 
 /// The diagonal of the box round every mesh below `holder`, in its space.
 float DiagonalOf(const Node& holder) {
@@ -27,6 +28,13 @@ float DiagonalOf(const Node& holder) {
 }
 
 } // namespace
+
+float MarsImpactVisuals::SettlingPull(float speed, float drag, float seconds) {
+    if (drag * seconds < 1e-4f) return 2 * speed / seconds;
+    // Under a pull g and a drag d, the height is (v + g / d)(1 - e^(-dt)) / d - g t / d.
+    const float slowed = 1 - std::exp(-drag * seconds);
+    return speed * slowed / (seconds - slowed / drag);
+}
 
 float MarsImpactVisuals::BlastRadius(const MarsClimateModel::ImpactResult& result) {
     const auto size = static_cast<float>(std::max(result.Size, 0.0));
@@ -170,9 +178,12 @@ void MarsImpactVisuals::Emit(const Burst& burst) {
     emitter.shape = ParticleSystem::Shape::Cone;
     emitter.coneAngle = 70;
     emitter.shapeRadius = 0.12f * radius;
-    // Even a grain thrown straight up is back on the ground by the end of the shortest life. The planet's own pull,
-    // however sped up, is far too weak for these speeds, and left the dust hanging in space beside the planet.
-    if (burst.speed > 0) emitter.force = {0, 0, -2 * burst.speed * radius / burst.life.min};
+    // The planet's own pull, however sped up, is far too weak for these speeds, and left the dust hanging in space
+    // beside the planet. The air slows the grains, so that the dust billows out, hangs and sinks back: a grain thrown
+    // straight up comes down again in the middle of the burst's lives, and most grains sooner.
+    emitter.drag = dustDrag;
+    if (burst.speed > 0)
+        emitter.force = {0, 0, -SettlingPull(burst.speed * radius, dustDrag, (burst.life.min + burst.life.max) / 2)};
     const auto opacity = [](float alpha) { return Color::white.WithAlpha(alpha); };
     emitter.colorOverLifetime = {{{0, opacity(0)}, {0.07f, opacity(1)}, {0.45f, opacity(0.7f)}, {1, opacity(0)}}};
     emitter.sizeOverLifetime = Curve::Linear({{0, 0.3f}, {1, 2.8f}});

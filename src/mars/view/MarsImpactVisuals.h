@@ -16,6 +16,9 @@ public:
 
     /// In local units.
     static float BlastRadius(const MarsClimateModel::ImpactResult& result);
+    /// The pull under which a grain thrown straight up at `speed`, and losing the share `drag` of its speed in a
+    /// second, comes down again after `seconds`.
+    static float SettlingPull(float speed, float drag, float seconds);
 
     void InitializeEarth(const MaterialPtr& particles, const MaterialPtr& trailSource, float planetRadius) override;
     void EarthImpact(Vector3 localDirection, float surfaceRadius, float size, bool ocean) override;
