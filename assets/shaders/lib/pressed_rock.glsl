@@ -14,7 +14,7 @@ float PressedShare(vec3 world) {
     vec3 away = world - _BlackHole.xyz;
     float height = dot(away, _BlackHoleAxis.xyz);
     float across = length(away - height * _BlackHoleAxis.xyz);
-    float flatness = 1.0 - smoothstep(0.03, 0.1, abs(height) / max(across, 1e-3));
+    float flatness = 1.0 - smoothstep(0.05, 0.2, abs(height) / max(across, 1e-3));
     return flatness * (1.0 - smoothstep(4.5, 6.0, across / _BlackHole.w));
 }
 
