@@ -15,7 +15,7 @@ float PressedShare(vec3 world) {
     float height = dot(away, _BlackHoleAxis.xyz);
     float across = length(away - height * _BlackHoleAxis.xyz);
     float flatness = 1.0 - smoothstep(0.05, 0.2, abs(height) / max(across, 1e-3));
-    return flatness * (1.0 - smoothstep(4.5, 6.0, across / _BlackHole.w));
+    return flatness * (1.0 - smoothstep(3.5, 5.0, across / _BlackHole.w));
 }
 
 // The noise at a point of the disk, by its turn (once round is 1) and its radius. Its slope is taken from whichever of two
@@ -33,10 +33,9 @@ vec2 RockAndVeins(float angle, float cut, float radius, float seconds) {
     float winding = -0.9 * seconds / (radius * sqrt(radius)) + 1.8 * log(radius);
     float turn = (angle + winding) / (2.0 * PI), cutTurn = (cut + winding) / (2.0 * PI);
     vec4 clumps = DiskNoise(turn, cutTurn, radius, vec2(5.0, 1.3));
-    vec4 grit = DiskNoise(turn, cutTurn, radius + 0.12, vec2(17.0, 4.1));
-    float rock = smoothstep(0.42, 0.56, clumps.r + 0.35 * (grit.g - 0.5));
-    float veins = 1.0 - saturate(6.0 * abs(clumps.b + 0.3 * grit.a - 0.5));
-    return vec2(rock * (0.8 + 0.4 * (grit.r - 0.5)), veins);
+    float rock = smoothstep(0.42, 0.56, clumps.r + 0.35 * (clumps.g - 0.5));
+    float veins = 1.0 - saturate(6.0 * abs(clumps.b + 0.3 * clumps.a - 0.5));
+    return vec2(rock * (0.8 + 0.4 * (clumps.a - 0.5)), veins);
 }
 
 // The rock and melt at a point in the disk. The disk would wind what it carries into fine rings within seconds, so

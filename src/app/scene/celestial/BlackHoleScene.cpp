@@ -26,10 +26,9 @@ constexpr float haloShadowShare = 0.28f;
 // The gas reaches in nearly to the shadow, so that it lies over the rock that the pull winds in to the horizon.
 constexpr float diskInnerRadius = 1.1f * shadowRadius;
 // The pull presses the crust and the molten core into the disk's plane, where the three would otherwise cut each other
-// into stripes: the gas lies over the rock, and the crust over the core. The rock is pressed into a layer some tens of
-// units thick, which two hundredths of the distance cover at the distances the pull is watched from; the crust and
-// the core are one surface, two ten-thousandths apart.
-constexpr float diskDepthPull = 0.02f;
+// into stripes: the gas lies over the rock, and the crust over the core. Two ten-thousandths of the distance are a unit
+// or two at the distances the pull is watched from, far less than anything else in the picture stands apart.
+constexpr float diskDepthPull = 2e-4f;
 constexpr float coreDepthPull = -2e-4f;
 
 /// Finds the Moon once the whole scene stands, wherever in it the Moon was made, and lends it to the placement. The
