@@ -47,7 +47,8 @@ vec3 PressedRock(vec3 world) {
     vec3 away = world - _BlackHole.xyz;
     float radius = max(length(away - dot(away, axis) * axis) / _BlackHole.w, 0.3); // In the disk's inner radii.
     vec2 plane = vec2(dot(away, east), dot(away, cross(axis, east)));
-    float angle = atan(plane.y, plane.x), cut = atan(-plane.y, -plane.x) + PI;
+    // The same angle measured from the opposite cut, 0..2 pi where the first runs -pi..pi.
+    float angle = atan(plane.y, plane.x), cut = angle > 0.0 ? angle : angle + 2.0 * PI;
 
     float phase = fract(u_Time / renewal);
     float share = abs(2.0 * phase - 1.0); // Of the first pattern, which is renewed while the second shows.
