@@ -44,11 +44,17 @@ click_until() {
 
 logged() { grep -q "$1" "$work/log"; }
 
-# pixels X Y WIDTH HEIGHT prints the brightest channel of each, from the file in which the display keeps its picture.
-pixels() {
+# screen_rows Y HEIGHT prints those rows of the screen, a line of blue, green, red and pad bytes for each, from the file
+# in which the display keeps its picture.
+screen_rows() {
     local file=$work/Xvfb_screen0 row=$((screen_width * 4))
     local first=$(($(stat -c %s "$file") - screen_height * row))
-    od -An -v -tu1 -w"$row" -j $((first + $2 * row)) -N $(($4 * row)) "$file" |
+    od -An -v -tu1 -w"$row" -j $((first + $1 * row)) -N $(($2 * row)) "$file"
+}
+
+# pixels X Y WIDTH HEIGHT prints the brightest channel of each.
+pixels() {
+    screen_rows "$2" "$4" |
         awk -v x="$1" -v width="$3" '{
             for (i = 4 * x + 1; i <= 4 * (x + width); i += 4) {
                 v = $i > $(i + 1) ? $i : $(i + 1)
@@ -230,9 +236,7 @@ picks_take_the_place_clicked() {
 
 # ground X Y WIDTH HEIGHT tells of each pixel whether it shows land (L), sea (S) or neither, such as a cloud.
 ground() {
-    local file=$work/Xvfb_screen0 row=$((screen_width * 4))
-    local first=$(($(stat -c %s "$file") - screen_height * row))
-    od -An -v -tu1 -w"$row" -j $((first + $2 * row)) -N $(($4 * row)) "$file" |
+    screen_rows "$2" "$4" |
         awk -v x="$1" -v width="$3" '{
             for (i = 4 * x + 1; i <= 4 * (x + width); i += 4) {
                 blue = $i; red = $(i + 2)

@@ -4,10 +4,6 @@
 namespace pelmora {
 namespace {
 
-float Luminance(Color color) {
-    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
-}
-
 /// A grown nebula straight ahead, its quad well inside the picture.
 class NebulaLookTest : public PictureTest {
 protected:

@@ -8,10 +8,6 @@
 namespace pelmora {
 namespace {
 
-float Luminance(Color color) {
-    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
-}
-
 /// A planet ahead of the camera, with nothing drawn behind what is looked at.
 class SpaceLookTest : public PictureTest {
 protected:

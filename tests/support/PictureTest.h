@@ -29,6 +29,11 @@ private:
     Renderer::Picture picture;
 };
 
+/// How bright a colour looks, by the sRGB weights of its channels.
+inline float Luminance(Color color) {
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+}
+
 void PrintTo(Color color, std::ostream* out);
 
 } // namespace pelmora
