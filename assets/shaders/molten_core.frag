@@ -1,3 +1,5 @@
+// PRESSED: a black hole presses the core into its disk.
+#pragma keywords PRESSED
 #include "lib/lighting.glsl"
 #include "lib/noise.glsl"
 #include "lib/pressed_rock.glsl"
@@ -14,7 +16,8 @@ void main() {
     vec3 color = Incandescence(0.2 + 0.25 * churn.r + 0.25 * veins * veins + 0.15 * facing);
     // Pressed into a black hole's disk, it looks as the crust pressed there does, so that neither shows through the
     // other in stripes.
-    float pressed = PressedShare(v_WorldPosition);
-    if (pressed > 0.0) color = mix(color, PressedRock(v_WorldPosition), pressed);
+#ifdef PRESSED
+    color = mix(color, PressedRock(v_WorldPosition), PressedShare(v_WorldPosition));
+#endif
     o_Color = vec4(color, 1.0);
 }

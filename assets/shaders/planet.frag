@@ -1,6 +1,7 @@
 // The Earth's surface: land, sea and ice in any climate, and what disasters do to them.
-// DISTURBED adds what a calm planet does without: the overlay, waves, craters and melting.
-#pragma keywords DISTURBED
+// DISTURBED adds what a calm planet does without: the overlay, waves, craters and melting; PRESSED, the torn rock that a
+// black hole presses into its disk.
+#pragma keywords DISTURBED PRESSED
 #include "lib/air.glsl"
 #include "lib/noise.glsl"
 #include "planet/climate.glsl"
@@ -94,9 +95,10 @@ void main() {
     color += _HasWave * wet * sea.gloss * max(sea.albedo.r - 0.08, 0.0) * vec3(0.09, 0.15, 0.2);
     color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
     color += glow;
+#ifdef PRESSED
     // Pressed into a black hole's disk, the ground is torn rock.
     vec3 world = u_CameraPosition - v_ToEye;
-    float pressed = PressedShare(world);
-    if (pressed > 0.0) color = mix(color, PressedRock(world), pressed);
+    color = mix(color, PressedRock(world), PressedShare(world));
+#endif
     o_Color = vec4(color, 1.0);
 }

@@ -1,4 +1,5 @@
 #include "app/scene/EarthLook.h"
+#include "celestial/blackhole/BlackHolePlanetVfxBinder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "support/PictureTest.h"
@@ -30,6 +31,7 @@ protected:
     /// A grid of the picture of one layer drawn alone.
     std::vector<Color> Look(const MeshPtr& layer, const MaterialPtr& material, Vector4 at) {
         material->Set("_BlackHole", at);
+        material->SetKeyword(BlackHolePlanetVfxBinder::pressedKeyword, at.w > 0);
         material->Set("_BlackHoleAxis", Vector4{0, 0, -1, 0});
         Node& node = World::Create("Layer");
         node.SetPosition({0, 0, distance});

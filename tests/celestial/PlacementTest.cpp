@@ -219,6 +219,7 @@ TEST_F(PlacementTest, TheAirAndTheCloudsFadeWithTheStrengthAndComeBackOnReset) {
 
 TEST_F(PlacementTest, TheCrustAndTheCoreAreToldWhereTheDiskLiesUntilTheReset) {
     const MaterialPtr core = Material::Opaque("molten_core");
+    planet->material = Material::Opaque("planet");
     planet->lavaMeshFilter = AddMesh(planet->node().CreateChild("Core"), shapes::CubeSphere(2), core);
     earth->SetRotation(Quaternion::Euler(0, 0, 30));
     auto& binder = earth->Add<BlackHolePlanetVfxBinder>();
@@ -234,12 +235,16 @@ TEST_F(PlacementTest, TheCrustAndTheCoreAreToldWhereTheDiskLiesUntilTheReset) {
         EXPECT_EQ(values->GetVector("_BlackHole"), disk);
         EXPECT_EQ(values->GetVector("_BlackHoleAxis"), axis) << "the pull flattens across the planet's own axis";
     }
+    for (const MaterialPtr& material : {planet->material, core})
+        EXPECT_TRUE(material->HasKeyword(BlackHolePlanetVfxBinder::pressedKeyword)) << "the torn rock is switched on";
     EXPECT_GT(Distance(axis.Xyz(), Vector3::up), 0.1f);
 
     binder.NotifyBlackHoleCanceledOrReset();
     RunFrames();
     EXPECT_EQ(planet->properties.GetVector("_BlackHole").w, 0);
     EXPECT_EQ(core->GetVector("_BlackHole").w, 0);
+    for (const MaterialPtr& material : {planet->material, core})
+        EXPECT_FALSE(material->HasKeyword(BlackHolePlanetVfxBinder::pressedKeyword)) << "and off, at no cost";
 }
 
 TEST_F(PlacementTest, TheMoonIsPulledOnACopyOfItsMeshAndKeepsItsLastShape) {

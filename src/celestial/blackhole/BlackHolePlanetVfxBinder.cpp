@@ -112,9 +112,11 @@ void BlackHolePlanetVfxBinder::ShowDisk(bool active) {
     const Vector4 axis = Vector4::From(planet->node().Up(), 0);
     planet->properties.Set("_BlackHole", hole);
     planet->properties.Set("_BlackHoleAxis", axis);
+    if (planet->material) planet->material->SetKeyword(pressedKeyword, active);
     if (MeshRenderer* lava = planet->lavaMeshFilter; lava && lava->material) {
         lava->material->Set("_BlackHole", hole);
         lava->material->Set("_BlackHoleAxis", axis);
+        lava->material->SetKeyword(pressedKeyword, active);
     }
 }
 

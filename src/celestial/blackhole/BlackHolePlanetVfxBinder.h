@@ -31,6 +31,9 @@ public:
     float diskInnerRadius = 330;
     Ref<Node> Aurora, Atmo, Cloud, Lightning; ///< Hidden while a black hole is active.
 
+    /// Switches the torn rock on in the crust's and the core's shaders, which pay for it only while it is on.
+    static constexpr std::string_view pressedKeyword = "PRESSED";
+
     bool blackHoleConfirmed = false;
     bool cached = false;
 
