@@ -86,7 +86,11 @@ void main() {
     vec3 normal = mix(land.normal, sea.normal, wet);
 
     float sunHeight = dot(place.up, u_SunDirection);
+#ifdef PRESSED
+    vec3 sun = SunThroughAir(sunHeight); // The clouds are gone, and their shadows with them.
+#else
     vec3 sun = SunThroughAir(sunHeight) * CloudShade(place, sunHeight);
+#endif
     // The night's light has the darks lifted, or the forests could not be told from the seas.
     vec3 color = albedo * sun * max(dot(normal, u_SunDirection), 0.0) +
                  mix(albedo, mix(vec3(0.45), vec3(0.1), wet), 0.35 * smoothstep(0.35, -0.05, sunHeight)) * SkyLight(sunHeight);

@@ -18,21 +18,19 @@ float PressedShare(vec3 world) {
     return flatness * (1.0 - smoothstep(3.5, 5.0, across / _BlackHole.w));
 }
 
-// The noise at a point of the disk, by its turn (once round is 1) and its radius. Its slope is taken from whichever of two
-// cuts through the circle lies away from the point, so that the cut leaves no seam.
-vec4 DiskNoise(float turn, float cut, float radius, vec2 scale) {
-    vec2 point = vec2(turn, radius) * scale;
-    vec2 dx = vec2(dFdx(turn), dFdx(radius)), dy = vec2(dFdy(turn), dFdy(radius));
-    vec2 dxCut = vec2(dFdx(cut), dx.y), dyCut = vec2(dFdy(cut), dy.y);
-    bool nearCut = abs(dx.x) + abs(dy.x) > abs(dxCut.x) + abs(dyCut.x);
-    return textureGrad(u_Noise, point, (nearCut ? dxCut : dx) * scale, (nearCut ? dyCut : dy) * scale);
+// The noise at a point of the disk, by its turn (once round is 1) and its radius. Its level of detail is the one for the
+// disk's inner part at its distance from the eye, which is the same over the whole screen: the turn's cut through the
+// circle then leaves no seam, and the look-up costs a single level.
+vec4 DiskNoise(float turn, float radius, vec2 scale) {
+    float pixel = 2.0 * distance(u_CameraPosition, _BlackHole.xyz) / (u_Projection[1][1] * u_ScreenSize.y);
+    float texels = pixel * float(textureSize(u_Noise, 0).y) * scale.y / _BlackHole.w;
+    return textureLod(u_Noise, vec2(turn, radius) * scale, log2(max(texels, 1.0)) + 0.5);
 }
 
 // Rock and melt, torn and sheared by the disk's turning: inside turns faster, as the gas does.
-vec2 RockAndVeins(float angle, float cut, float radius, float seconds) {
+vec2 RockAndVeins(float angle, float radius, float seconds) {
     float winding = -0.9 * seconds / (radius * sqrt(radius)) + 1.8 * log(radius);
-    float turn = (angle + winding) / (2.0 * PI), cutTurn = (cut + winding) / (2.0 * PI);
-    vec4 clumps = DiskNoise(turn, cutTurn, radius, vec2(5.0, 1.3));
+    vec4 clumps = DiskNoise((angle + winding) / (2.0 * PI), radius, vec2(5.0, 1.3));
     float rock = smoothstep(0.42, 0.56, clumps.r + 0.35 * (clumps.g - 0.5));
     float veins = 1.0 - saturate(6.0 * abs(clumps.b + 0.3 * clumps.a - 0.5));
     return vec2(rock * (0.8 + 0.4 * (clumps.a - 0.5)), veins);
@@ -47,13 +45,12 @@ vec3 PressedRock(vec3 world) {
     vec3 away = world - _BlackHole.xyz;
     float radius = max(length(away - dot(away, axis) * axis) / _BlackHole.w, 0.3); // In the disk's inner radii.
     vec2 plane = vec2(dot(away, east), dot(away, cross(axis, east)));
-    // The same angle measured from the opposite cut, 0..2 pi where the first runs -pi..pi.
-    float angle = atan(plane.y, plane.x), cut = angle > 0.0 ? angle : angle + 2.0 * PI;
+    float angle = atan(plane.y, plane.x);
 
     float phase = fract(u_Time / renewal);
     float share = abs(2.0 * phase - 1.0); // Of the first pattern, which is renewed while the second shows.
-    vec2 first = RockAndVeins(angle, cut, radius, renewal * fract(phase + 0.5));
-    vec2 second = RockAndVeins(angle + 2.1, cut + 2.1, radius + 0.37, renewal * phase);
+    vec2 first = RockAndVeins(angle, radius, renewal * fract(phase + 0.5));
+    vec2 second = RockAndVeins(angle + 2.1, radius + 0.37, renewal * phase);
     vec2 both = mix(second, first, share);
 
     float heat = saturate(1.0 - 0.4 * radius) * (0.55 + 0.45 * both.y * both.y);
