@@ -97,10 +97,11 @@ void main() {
     color += sun * Glint(sea.normal, normalize(v_ToEye)) * sea.gloss * wet * saturate(sunHeight * 5.0);
     // A tsunami's white water stays in sight on the night side.
     color += _HasWave * wet * sea.gloss * max(sea.albedo.r - 0.08, 0.0) * vec3(0.09, 0.15, 0.2);
-    color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
     color += glow;
-#ifdef PRESSED
-    // Pressed into a black hole's disk, the ground is torn rock.
+#ifndef PRESSED
+    color += CityLights(place, uv, sunHeight) * (1.0 - flooded) * (1.0 - charred);
+#else
+    // A black hole leaves no one to light the cities, and what it presses into its disk is torn rock.
     vec3 world = u_CameraPosition - v_ToEye;
     color = mix(color, PressedRock(world), PressedShare(world));
 #endif

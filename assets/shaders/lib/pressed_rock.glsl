@@ -27,10 +27,10 @@ vec4 DiskNoise(float turn, float radius, vec2 scale) {
     return textureLod(u_Noise, vec2(turn, radius) * scale, log2(max(texels, 1.0)) + 0.5);
 }
 
-// Rock and melt, torn and sheared by the disk's turning: inside turns faster, as the gas does.
-vec2 RockAndVeins(float angle, float radius, float seconds) {
-    float winding = -0.9 * seconds / (radius * sqrt(radius)) + 1.8 * log(radius);
-    vec4 clumps = DiskNoise((angle + winding) / (2.0 * PI), radius, vec2(5.0, 1.3));
+// Rock and melt, torn and sheared by the disk's turning over those seconds: inside turns faster, as the gas does. The
+// spiral is (its winding at rest, the disk's turn per second) where the point lies.
+vec2 RockAndVeins(float angle, float radius, vec2 spiral, float seconds) {
+    vec4 clumps = DiskNoise((angle + spiral.x - spiral.y * seconds) / (2.0 * PI), radius, vec2(5.0, 1.3));
     float rock = smoothstep(0.42, 0.56, clumps.r + 0.35 * (clumps.g - 0.5));
     float veins = 1.0 - saturate(6.0 * abs(clumps.b + 0.3 * clumps.a - 0.5));
     return vec2(rock * (0.8 + 0.4 * (clumps.a - 0.5)), veins);
@@ -49,8 +49,9 @@ vec3 PressedRock(vec3 world) {
 
     float phase = fract(u_Time / renewal);
     float share = abs(2.0 * phase - 1.0); // Of the first pattern, which is renewed while the second shows.
-    vec2 first = RockAndVeins(angle, radius, renewal * fract(phase + 0.5));
-    vec2 second = RockAndVeins(angle + 2.1, radius + 0.37, renewal * phase);
+    vec2 spiral = vec2(1.8 * log(radius), 0.9 / (radius * sqrt(radius)));
+    vec2 first = RockAndVeins(angle, radius, spiral, renewal * fract(phase + 0.5));
+    vec2 second = RockAndVeins(angle + 2.1, radius + 0.37, spiral, renewal * phase);
     vec2 both = mix(second, first, share);
 
     float heat = saturate(1.0 - 0.4 * radius) * (0.55 + 0.45 * both.y * both.y);
