@@ -4,13 +4,12 @@
 #include "lib/lighting.glsl"
 #include "lib/noise.glsl"
 
-uniform vec4 _BlackHole;     // Its position in the world, and its disk's inner radius; 0 while there is none.
+uniform vec4 _BlackHole;     // Its position in the world, and its disk's inner radius.
 uniform vec4 _BlackHoleAxis; // The axis of its disk in the world, of unit length.
 
 // How far a point has been pressed into the disk, in 0..1: by how little it stands off the plane for its distance from
 // the black hole, and only within the reach of the disk.
 float PressedShare(vec3 world) {
-    if (_BlackHole.w <= 0.0) return 0.0;
     vec3 away = world - _BlackHole.xyz;
     float height = dot(away, _BlackHoleAxis.xyz);
     float across = length(away - height * _BlackHoleAxis.xyz);
