@@ -1,7 +1,7 @@
 // The Earth's surface: land, sea and ice in any climate, and what disasters do to them.
 // DISTURBED adds what a calm planet does without: the overlay, waves, craters and melting; PRESSED, the torn rock that a
-// black hole presses into its disk.
-#pragma keywords DISTURBED PRESSED
+// black hole presses into its disk; SWALLOWED, that all of the crust lies pressed there, with none of its surface left.
+#pragma keywords DISTURBED PRESSED SWALLOWED
 #include "lib/air.glsl"
 #include "lib/noise.glsl"
 #include "planet/climate.glsl"
@@ -48,6 +48,11 @@ vec3 CityLights(Place place, vec2 uv, float sunHeight) {
 }
 
 void main() {
+#ifdef SWALLOWED
+    // All of the crust lies pressed in the disk.
+    o_Color = vec4(PressedRock(u_CameraPosition - v_ToEye), 1.0);
+    return;
+#endif
     Place place;
     place.direction = normalize(v_Direction);
     place.up = normalize(mat3(u_Model) * place.direction);

@@ -28,10 +28,12 @@ protected:
         return layer;
     }
 
-    /// A grid of the picture of one layer drawn alone.
-    std::vector<Color> Look(const MeshPtr& layer, const MaterialPtr& material, Vector4 at) {
+    /// A grid of the picture of one layer drawn alone; `swallowed`, as the crust's shader draws it once all of the
+    /// crust lies in the disk.
+    std::vector<Color> Look(const MeshPtr& layer, const MaterialPtr& material, Vector4 at, bool swallowed = false) {
         material->Set("_BlackHole", at);
         material->SetKeyword(BlackHolePlanetVfxBinder::pressedKeyword, at.w > 0);
+        material->SetKeyword(BlackHolePlanetVfxBinder::swallowedKeyword, swallowed);
         material->Set("_BlackHoleAxis", Vector4{0, 0, -1, 0});
         Node& node = World::Create("Layer");
         node.SetPosition({0, 0, distance});
@@ -59,6 +61,8 @@ TEST_F(PressedRockPictureTest, EveryLayerOfTheCrustAndTheCoreLooksAlikeSoNoneSho
     EXPECT_LT(MostApart(crust, Look(farLayer, EarthMaterial(), hole)), 0.02f);
     EXPECT_LT(MostApart(crust, Look(nearLayer, MoltenCoreMaterial(), hole)), 0.02f);
     EXPECT_LT(MostApart(crust, Look(farLayer, MoltenCoreMaterial(), hole)), 0.02f);
+    EXPECT_LT(MostApart(crust, Look(nearLayer, EarthMaterial(), hole, true)), 0.02f)
+        << "the rock alone, once swallowed";
 
     // Clumps of dark rock in glowing melt, not one flat colour.
     const auto brightness = [](Color c) { return std::max({c.r, c.g, c.b}); };

@@ -247,6 +247,40 @@ TEST_F(PlacementTest, TheCrustAndTheCoreAreToldWhereTheDiskLiesUntilTheReset) {
         EXPECT_FALSE(material->HasKeyword(BlackHolePlanetVfxBinder::pressedKeyword)) << "and off, at no cost";
 }
 
+TEST_F(PlacementTest, OnlyOnceAllOfTheCrustLiesInTheDiskIsItDrawnAsRockAlone) {
+    planet->material = Material::Opaque("planet");
+    auto& binder = earth->Add<BlackHolePlanetVfxBinder>();
+    binder.diskInnerRadius = 330;
+    flow->vfxBinder = binder;
+    const auto swallowed = [&] { return planet->material->HasKeyword(BlackHolePlanetVfxBinder::swallowedKeyword); };
+    planet->SetRadius(1000); // As large as the game's, beside the disk.
+    RunFrames();
+    PickAndConfirm();
+    RunFrames();
+    EXPECT_FALSE(swallowed()) << "the crust still stands";
+
+    // Press the crust flat round the hole, all but one point that stands well off the disk's plane.
+    const Vector3 hole = planet->blackHole->Position(), up = planet->node().Up();
+    const Vector3 east = Cross(up, Vector3::forward).Normalized(), north = Cross(east, up);
+    std::vector<Vector3>& crust = planet->GeneratedMesh()->positions;
+    const auto press = [&](float lift) {
+        for (std::size_t i = 0; i < crust.size(); ++i) {
+            const float angle = 2.4f * static_cast<float>(i), across = 400 + 100 * static_cast<float>(i % 7);
+            const Vector3 flat = hole + (east * std::cos(angle) + north * std::sin(angle)) * across;
+            crust[i] = planet->node().PointToLocal(flat + up * (i + 1 == crust.size() ? lift * across : 0));
+        }
+        RunFrames();
+    };
+    press(0.5f);
+    EXPECT_FALSE(swallowed()) << "a piece of the surface still shows";
+    press(0);
+    EXPECT_TRUE(swallowed());
+
+    binder.NotifyBlackHoleCanceledOrReset();
+    RunFrames();
+    EXPECT_FALSE(swallowed()) << "the reset brings the surface back";
+}
+
 TEST_F(PlacementTest, TheMoonIsPulledOnACopyOfItsMeshAndKeepsItsLastShape) {
     ASSERT_NE(moonSource, moonMesh->mesh) << "the spaghettifier draws a copy";
     const std::vector<Vector3> rest = moonSource->positions;

@@ -1,15 +1,33 @@
 #include "celestial/blackhole/BlackHolePlanetVfxBinder.h"
 
+#include "core/planet/PlanetShading.h"
 #include "core/planet/PlanetSpinBySimDay.h"
 #include "core/planet/QorPlanet.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Parallel.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/space/AtmosphereShell.h"
 #include "engine/space/CloudSphere.h"
 #include "engine/space/SolarProminence.h"
 
+#include <atomic>
+
 namespace pelmora {
+namespace {
+
+/// As the shaders have it: how far a point has been pressed into the disk, by how little it stands off the plane for
+/// its distance from the hole, and only within the disk's reach. The hole itself swallows what reaches its centre.
+float PressedShare(Vector3 world, Vector4 hole, Vector3 axis) {
+    const Vector3 away = world - hole.Xyz();
+    const float height = Dot(away, axis);
+    const float across = (away - axis * height).Length();
+    if (across < 1 && std::abs(height) < 1) return 1;
+    const float flatness = 1 - SmoothStep(InverseLerp(0.05f, 0.2f, std::abs(height) / across));
+    return flatness * (1 - SmoothStep(InverseLerp(3.5f, 5.0f, across / hole.w)));
+}
+
+} // namespace
 
 void BlackHolePlanetVfxBinder::SetUp() {
     if (cached) return;
@@ -30,6 +48,13 @@ void BlackHolePlanetVfxBinder::SetUp() {
     if (prominence) {
         saved.prominenceBrightness = saved.prominenceNow = prominence->brightness;
         saved.prominenceCached = true;
+    }
+    if (planet && planet->material && !swallowedTwin) {
+        // The disturbed variant, since the pull has made the crust glow long before all of it lies in the disk.
+        swallowedTwin = Material::Opaque(planet->material->shader);
+        *swallowedTwin = *planet->material;
+        for (const std::string_view keyword : {PlanetShading::disturbedKeyword, pressedKeyword, swallowedKeyword})
+            swallowedTwin->SetKeyword(keyword, true);
     }
     if (planet && !saved.swirlCached) {
         saved.swirl = planet->swirlStrength;
@@ -112,12 +137,30 @@ void BlackHolePlanetVfxBinder::ShowDisk(bool active) {
     const Vector4 axis = Vector4::From(planet->node().Up(), 0);
     planet->properties.Set("_BlackHole", hole);
     planet->properties.Set("_BlackHoleAxis", axis);
-    if (planet->material) planet->material->SetKeyword(pressedKeyword, active);
+    swallowed = active && (swallowed || CrustLiesInDisk(hole, planet->node().Up()));
+    if (planet->material) {
+        planet->material->SetKeyword(pressedKeyword, active);
+        planet->material->SetKeyword(swallowedKeyword, swallowed);
+    }
     if (MeshRenderer* lava = planet->lavaMeshFilter; lava && lava->material) {
         lava->material->Set("_BlackHole", hole);
         lava->material->Set("_BlackHoleAxis", axis);
         lava->material->SetKeyword(pressedKeyword, active);
     }
+}
+
+bool BlackHolePlanetVfxBinder::CrustLiesInDisk(Vector4 hole, Vector3 axis) const {
+    const MeshPtr& mesh = planet->GeneratedMesh();
+    if (!mesh || mesh->positions.empty()) return false;
+    // What is left of the surface where the rock's share is this much is lost in the gas over it.
+    constexpr float wholeShare = 0.95f;
+    const Matrix4 toWorld = planet->node().LocalToWorld();
+    std::atomic<bool> outside = false;
+    ForEachRange(mesh->positions.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end && !outside.load(std::memory_order_relaxed); ++i)
+            if (PressedShare(toWorld.MultiplyPoint(mesh->positions[i]), hole, axis) < wholeShare) outside = true;
+    });
+    return !outside;
 }
 
 } // namespace pelmora

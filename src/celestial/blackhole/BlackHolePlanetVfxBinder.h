@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 
 namespace pelmora {
@@ -33,6 +34,9 @@ public:
 
     /// Switches the torn rock on in the crust's and the core's shaders, which pay for it only while it is on.
     static constexpr std::string_view pressedKeyword = "PRESSED";
+    /// Once all of the crust lies pressed in the disk, none of its surface is left to see, and its shader draws the
+    /// rock alone.
+    static constexpr std::string_view swallowedKeyword = "SWALLOWED";
 
     bool blackHoleConfirmed = false;
     bool cached = false;
@@ -58,8 +62,12 @@ private:
     void FlareProminence(float eased);
     /// Tells the crust's and the core's shaders where the disk lies, or that there is none.
     void ShowDisk(bool active);
+    /// Whether every point of the crust lies where its shader draws nothing but the pressed rock.
+    bool CrustLiesInDisk(Vector4 hole, Vector3 axis) const;
 
     Saved saved;
+    bool swallowed = false;
+    MaterialPtr swallowedTwin; ///< Never drawn: it has the renderer compile the rock's variant before it is needed.
 };
 
 } // namespace pelmora
