@@ -17,13 +17,12 @@ namespace pelmora {
 namespace {
 
 /// As the shaders have it: how far a point has been pressed into the disk, by how little it stands off the plane for
-/// its distance from the hole, and only within the disk's reach. The hole itself swallows what reaches its centre.
+/// its distance from the hole, and only within the disk's reach.
 float PressedShare(Vector3 world, Vector4 hole, Vector3 axis) {
     const Vector3 away = world - hole.Xyz();
     const float height = Dot(away, axis);
     const float across = (away - axis * height).Length();
-    if (across < 1 && std::abs(height) < 1) return 1;
-    const float flatness = 1 - SmoothStep(InverseLerp(0.05f, 0.2f, std::abs(height) / across));
+    const float flatness = 1 - SmoothStep(InverseLerp(0.05f, 0.2f, std::abs(height) / std::max(across, 1e-3f)));
     return flatness * (1 - SmoothStep(InverseLerp(3.5f, 5.0f, across / hole.w)));
 }
 
@@ -137,7 +136,7 @@ void BlackHolePlanetVfxBinder::ShowDisk(bool active) {
     const Vector4 axis = Vector4::From(planet->node().Up(), 0);
     planet->properties.Set("_BlackHole", hole);
     planet->properties.Set("_BlackHoleAxis", axis);
-    swallowed = active && (swallowed || CrustLiesInDisk(hole, planet->node().Up()));
+    swallowed = active && (swallowed || CrustLiesInDisk(hole, axis.Xyz()));
     if (planet->material) {
         planet->material->SetKeyword(pressedKeyword, active);
         planet->material->SetKeyword(swallowedKeyword, swallowed);
