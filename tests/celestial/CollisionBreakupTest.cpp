@@ -78,6 +78,40 @@ TEST_F(CollisionBreakupTest, StretchesAlongTheMotionDriesTheSeasAndTearsAtFullSt
     EXPECT_FALSE(stretch->earth->IsActive()) << "the dry Earth fades out";
 }
 
+TEST_F(CollisionBreakupTest, TheEarthIsLostOnceItsSeasAreGoneOrItIsTornButNotAtAMereStretch) {
+    int lost = 0;
+    stretch->OnRuined.Bind(stretch.Get(), [&] { ++lost; });
+    stretch->SetTideSource(tide, 4000, 1000, 1.6f);
+    RunFrames(3);
+    EXPECT_EQ(lost, 0) << "a third of the stretch leaves seas and people";
+
+    tide->SetPosition({1300, 0, 0}); // Nine tenths: the seas are down to a tenth of their level, and nothing is torn.
+    RunFrames();
+    EXPECT_EQ(Released(), 0);
+    EXPECT_EQ(lost, 1);
+    tide->SetPosition({900, 0, 0});
+    RunFrames(12);
+    EXPECT_EQ(Released(), 9);
+    EXPECT_EQ(lost, 1) << "once";
+}
+
+TEST_F(CollisionBreakupTest, AnEarthWithoutSeasIsLostWhenItIsTornAndNotAtABurst) {
+    int lost = 0;
+    stretch->OnRuined.Bind(stretch.Get(), [&] { ++lost; });
+    stretch->controlWaterLevel = false;
+    stretch->SetTideSource(tide, 4000, 1000, 1.6f);
+    tide->SetPosition({1300, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(lost, 0);
+    tide->SetPosition({900, 0, 0});
+    RunFrames();
+    EXPECT_EQ(lost, 1);
+
+    stretch->ReleaseAllFragmentsExplosively({-60, 0, 0}, 150);
+    RunFrames(3);
+    EXPECT_EQ(lost, 1) << "the contact answers for a burst itself";
+}
+
 TEST_F(CollisionBreakupTest, BurstsOnceInBatchesOfFourTheNearestHardest) {
     stretch->ReleaseAllFragmentsExplosively({-60, 0, 0}, 150);
     EXPECT_EQ(Released(), 4);

@@ -116,6 +116,22 @@ TEST_F(CollisionImpactTest, AnOrbitalContactKeepsHalfOfTheMeanVelocityAndALaterO
     EXPECT_TRUE(MergedVelocity(0, {1, 0, 0}, 0, {3, 0, 0}, 1).IsFinite());
 }
 
+TEST_F(CollisionImpactTest, TidesThatTearTheEarthBeforeAnyContactShowTheReportAndLeaveNoOne) {
+    auto& stretch = *earth->node().Get<EarthTidalStretch>();
+    stretch.earthVisual = earth->node().CreateChild("Visual");
+    stretch.OnRuined.Bind(&*earth, &RockyPlanetCollision::LoseTheEarth);
+    stretch.SetTideSource(&planet->node(), 300, 200, 1.5f);
+    RunFrames(3);
+    EXPECT_FALSE(people->IsExtinct()) << "out of reach of the tides";
+
+    earth->node().SetPosition({180, 0, 0});
+    RunFrames(3);
+    EXPECT_FALSE(earth->HasCollided());
+    EXPECT_TRUE(people->IsExtinct());
+    EXPECT_TRUE(page->IsActive());
+    EXPECT_EQ(report->collidingPlanetValueText->Text(), "Mars");
+}
+
 TEST(CollisionShapes, FragmentsShrinkNearTheTargetAndBlastsWeighTheNearestMost) {
     EXPECT_FLOAT_EQ(FragmentScaleGoal(20000, 15000, 0.9f), 1);
     EXPECT_FLOAT_EQ(FragmentScaleGoal(7500, 15000, 0.9f), 0.95f);

@@ -72,6 +72,7 @@ void EarthTidalStretch::LateUpdate() {
     if (stretch01 >= 1 && !velocityInherited) {
         velocityInherited = true;
         HandOverFragments();
+        Ruin();
     }
 }
 
@@ -102,7 +103,14 @@ void EarthTidalStretch::ApplyWaterEvaporation(float s) {
     if (level <= 0.1f && !earthFadeStarted) {
         earthFadeStarted = true;
         StartRoutine(FadeOutEarth());
+        Ruin();
     }
+}
+
+void EarthTidalStretch::Ruin() {
+    if (ruined) return;
+    ruined = true;
+    OnRuined();
 }
 
 void EarthTidalStretch::HandOverFragments() {

@@ -14,6 +14,10 @@ class QorPlanet;
 /// molten core shows, and the pieces are blown out from the impact point, the nearest hardest.
 class EarthTidalStretch : public Component {
 public:
+    /// Once, when the tides have boiled the seas away or torn the Earth apart, whichever comes first: nobody lives
+    /// through either. The burst at a contact does not raise it.
+    Event<> OnRuined;
+
     Ref<Node> tideSource;
     Ref<Node> earthVisual; ///< Stretched and turned.
     float stretch01 = 0; ///< Computed while `autoFromDistance`, an input otherwise.
@@ -53,6 +57,7 @@ private:
     void TryAutoAssignTideSource();
     void ApplyStretch(float s);
     void ApplyWaterEvaporation(float s);
+    void Ruin();
     void HandOverFragments();
     void Detach(Node& fragment) const;
     Routine ReleaseFragmentsSequentially();
@@ -67,6 +72,7 @@ private:
     RoutineHandle releaseCoroutine;
     Vector3 lastTangentDir = Vector3::forward;
     bool isDestroyed = false;
+    bool ruined = false;
 };
 
 /// How hard a piece at `dist` from the impact is blown, 0..1, from the nearest (`near`) to the farthest (`far`).

@@ -68,6 +68,14 @@ void RockyPlanetCollision::SetupReportContext(std::string planetId, bool isHeadO
              isHeadOn ? "True" : "False");
 }
 
+void RockyPlanetCollision::LoseTheEarth() {
+    if (reportReady && CollisionReportPanel::Instance) {
+        CollisionReportPanel::Instance->ShowReport(reportPlanetId, reportIsHeadOn);
+        SetActive(redDot, true);
+    }
+    if (population) population->KillAllPopulation();
+}
+
 void RockyPlanetCollision::Update() {
     if (!targetTransform) FindTargetByTag();
     ScaleFragments();
@@ -96,12 +104,8 @@ void RockyPlanetCollision::OnTriggerEnter(Collider& other) {
     hasCollided = true;
 
     // The report waits for an accepted contact: a stray piece brushing the trigger is no collision.
-    if (reportReady && CollisionReportPanel::Instance) {
-        CollisionReportPanel::Instance->ShowReport(reportPlanetId, reportIsHeadOn);
-        SetActive(redDot, true);
-    }
+    LoseTheEarth();
     if (AudioManager::Instance) AudioManager::Instance->PlayDeepImpactSfx();
-    if (population) population->KillAllPopulation();
 
     const auto* otherScript = body.GetInParents<RockyPlanetCollision>();
     const Vector3 n = (body.Position() - node().Position()).Normalized();

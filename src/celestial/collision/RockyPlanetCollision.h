@@ -35,6 +35,9 @@ public:
     bool HasCollided() const { return hasCollided; }
     void SetLaunchedAsHeadOn(bool value) { launchedAsHeadOn = value; }
     void SetupReportContext(std::string planetId, bool isHeadOn);
+    /// The Earth is lost, at the contact or to the tides before it: the report shows once a launch has set it up, and
+    /// the people on this body die.
+    void LoseTheEarth();
 
 private:
     void Awake() override;

@@ -111,6 +111,7 @@ EarthTidalStretch& AddBreakup(Node& body, Node& visual, float coreScale) {
     auto& stretch = body.Add<EarthTidalStretch>();
     stretch.autoFindTideSource = false; // The stage names the planet; the nearest body at the start is the proxy.
     stretch.earthVisual = visual;
+    stretch.OnRuined.Bind(&collision, &RockyPlanetCollision::LoseTheEarth);
     return stretch;
 }
 
