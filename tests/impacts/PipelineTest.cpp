@@ -106,6 +106,24 @@ TEST_F(PipelineTest, APieceOfTheMoonStrikesOnceBelowItselfAndEndsAllLife) {
     EXPECT_THAT(struck[0], IsNear(earth->DirectionToWorld(ToDirection(desert)), 1e-3));
 }
 
+TEST_F(PipelineTest, ABodyWhoseFatalZoneReachesTheFarSideEndsAllLifeAndItsReportSaysSo) {
+    // At the top of the range, 30 km, the fatal zone passes the far side, 20,015 km away, which 29.8 km falls short of.
+    meteors->impactCalc->fatalRadiusMaxKm = 20100;
+    meteors->impactCalc->maxRadiusMaxKm = 50000;
+    const Ref<Node> noOneLeft = World::Create("No one left");
+    meteors->meteorReport.noOneLeft = noOneLeft;
+
+    pipeline->SpawnImpact(WorldPointOf(desert), 29.8f, "Asteroid");
+    EXPECT_TRUE(pipeline->meteorPanel->IsActive());
+    EXPECT_GT(population->Population(), 8e9) << "the cities' dead alone";
+    EXPECT_FALSE(noOneLeft->IsActive());
+
+    pipeline->SpawnImpact(WorldPointOf(desert), 30, "Asteroid");
+    RunFrames();
+    EXPECT_EQ(population->Population(), 0);
+    EXPECT_TRUE(noOneLeft->IsActive());
+}
+
 TEST_F(PipelineTest, EightBurstsAreUsedInTurnAndRunInRealTime) {
     Resources::Register<Material>("EarthImpactDust", [] { return Material::Opaque("particle"); });
     pipeline->dustBurst = {"Burst", [](Node& node) { node.Add<RecordingBurst>(); }};

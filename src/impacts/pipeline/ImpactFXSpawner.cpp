@@ -1,5 +1,6 @@
 #include "impacts/pipeline/ImpactFXSpawner.h"
 
+#include "core/cities/GeoImpactCalculator.h"
 #include "core/population/PopulationSimulatorConfigDriven.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
@@ -61,11 +62,16 @@ void ImpactFXSpawner::Process(const PendingImpact& impact) {
 
     ApplyPlanetSpinLater();
     Announce(impact.sourceTag);
-    if (impact.sourceTag == "Moon") population->KillAllPopulation();
+    if (EndsAllLife(impact)) population->KillAllPopulation();
     const LatLon place = ToLatLon(localDirection);
     spawnController->OnMeteorImpact(place.latitude, place.longitude, sizeKm);
     population->ApplyAsteroidDisaster(spawnController->death, spawnController->injury);
     if (impact.sourceTag == "Moon") OnMoonImpact(outward);
+}
+
+bool ImpactFXSpawner::EndsAllLife(const PendingImpact& impact) const {
+    return impact.sourceTag == "Moon" ||
+           ReachesTheFarSide(spawnController->impactCalc->ComputeMeteorParams(impact.meteorSizeKm).fatalRadiusKm);
 }
 
 void ImpactFXSpawner::FloodLava(Vector3 worldDirection, float share) {

@@ -36,7 +36,8 @@ public:
     /// After an impact tagged "Moon", with its direction in the world.
     Event<Vector3> OnMoonImpact;
 
-    /// The first impact is worked at once, and those behind it over the next frames. One tagged "Moon" ends all life.
+    /// The first impact is worked at once, and those behind it over the next frames. One tagged "Moon" ends all life,
+    /// and so does a body whose fatal zone reaches the far side of the Earth.
     void SpawnImpact(Vector3 worldHit, float meteorSizeKm, std::string sourceTag = {});
     /// A warhead's climate strike, report and deaths. It leaves the planet standing still.
     void NukeCompleted(std::string_view sourceTag, float yield, Vector3 groundPoint);
@@ -63,6 +64,8 @@ private:
     void Awake() override;
     Routine WorkQueue();
     void Process(const PendingImpact& impact);
+    /// Whether no one on the Earth lives through the impact.
+    bool EndsAllLife(const PendingImpact& impact) const;
     Routine DigCrater(Vector3 localDirection, float sizeKm);
     void Announce(std::string_view sourceTag);
     EarthImpactPresentation& Presentation();

@@ -1,7 +1,14 @@
 #include "impacts/reports/CasualtyReport.h"
 
+#include "core/environment/GameConfig.h"
+
+#include <numbers>
+
 namespace pelmora {
 namespace {
+
+/// The great-circle distance to the antipode on the sphere that the city table is measured on.
+constexpr double farSideKm = std::numbers::pi * GameConfig::EarthRadiusKmRef;
 
 float Rate(std::int64_t count, std::int64_t population) {
     return population > 0 ? static_cast<float>(count) / static_cast<float>(population) : 0;
@@ -12,6 +19,10 @@ void SetCount(Label* label, std::int64_t count) {
 }
 
 } // namespace
+
+bool ReachesTheFarSide(double fatalRadiusKm) {
+    return fatalRadiusKm >= farSideKm;
+}
 
 const CityCasualtyResult* NearestCity(const RegionCasualtySummary& summary) {
     const auto nearest = std::ranges::min_element(summary.cityResults, {}, &CityCasualtyResult::distanceKm);
@@ -33,6 +44,7 @@ void CasualtyReport::Reset() const {
         SetText(label, "-");
     for (Slider* slider : {mainDeathSlider, mainInjurySlider, totalDeathSlider, totalInjurySlider})
         SetRateSlider(slider, nullptr, 0);
+    SetActive(noOneLeft, false);
     ListCities({});
 }
 
@@ -45,6 +57,7 @@ std::string CasualtyReport::Fill(const RegionCasualtySummary& summary, std::stri
     SetText(size, sizeText);
     SetText(fatalZone, Format("{0:0.0} km", summary.fatalRadiusKm));
     SetText(impactZone, Format("{0:0.0} km", summary.maxRadiusKm));
+    SetActive(noOneLeft, ReachesTheFarSide(summary.fatalRadiusKm));
 
     SetCount(mainCityPop, main.population);
     SetCount(mainCityDeath, main.dead);

@@ -13,6 +13,7 @@ struct CasualtyReport {
 
     Ref<Label> mainCountryTitle, mainCityTitle;
     Ref<Label> size, fatalZone, impactZone;
+    Ref<Node> noOneLeft; ///< Shown when the fatal zone takes in the whole Earth.
     Ref<Label> mainCityPop, mainCityDeath, mainCityInjury;
     Ref<Label> TotalCityNum, TotalPop, TotalDeath, TotalInjury;
     Ref<Slider> mainDeathSlider, mainInjurySlider, totalDeathSlider, totalInjurySlider;
@@ -30,6 +31,8 @@ private:
     void ListCities(std::vector<const CityCasualtyResult*> cities) const;
 };
 
+/// Whether a fatal zone reaches the far side of the Earth, half its circumference away, so that no one is left.
+bool ReachesTheFarSide(double fatalRadiusKm);
 /// The first of the nearest; null when no city was hit.
 const CityCasualtyResult* NearestCity(const RegionCasualtySummary& summary);
 /// The bar is held to 0..1, and the percentage is not.
