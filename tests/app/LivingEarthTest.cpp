@@ -91,6 +91,35 @@ TEST_F(LivingEarthTest, AMeteorsHarmOutgrowsItsSize) {
     EXPECT_EQ(largest.totalDead, largest.totalPopulation);
 }
 
+TEST_F(LivingEarthTest, AQuakesTollFollowsItsMagnitudeFromNoneToARegionLaidWaste) {
+    // Published tolls: the M6.9 under Kobe in 1995 6,400, the M7.9 under Kanto in 1923 about 105,000, the M9 off
+    // Sendai in 2011 about 18,500, most of them by its tsunami; nothing below about M4.
+    const LatLon offSendai{38.3f, 142.4f};
+    ASSERT_TRUE(IsSea(offSendai));
+    struct Case {
+        LatLon place;
+        float magnitude;
+        double deadLow, deadHigh;
+    };
+    for (const Case& quake : {Case{tokyo, 0.1f, 0, 0}, Case{tokyo, 1, 0, 0}, Case{tokyo, 3.9f, 0, 0},
+                              Case{offSendai, 3.9f, 0, 0}, Case{tokyo, 7, 1e3, 1e5}, Case{tokyo, 7.9f, 3e4, 4e5},
+                              Case{tokyo, 9, 1e4, 1e6}, Case{offSendai, 9, 5e3, 2e5}}) {
+        const bool atSea = IsSea(quake.place);
+        const auto dead = static_cast<double>(
+            atSea ? estimator.EstimateTsunamiImpact(quake.place.latitude, quake.place.longitude, quake.magnitude)
+                        .totalDead
+                  : estimator.EstimateEarthquakeCasualties(quake.place.latitude, quake.place.longitude, quake.magnitude)
+                        .totalDead);
+        EXPECT_GE(dead, quake.deadLow) << quake.magnitude << (atSea ? " at sea" : "");
+        EXPECT_LE(dead, quake.deadHigh) << quake.magnitude << (atSea ? " at sea" : "");
+    }
+
+    const RegionCasualtySummary largest = estimator.EstimateEarthquakeCasualties(tokyo.latitude, tokyo.longitude, 15);
+    EXPECT_GT(largest.totalDead, 1'000'000);
+    EXPECT_GT(largest.totalDead + largest.totalInjured, largest.totalPopulation / 2) << "most of the region";
+    EXPECT_GT(estimator.EstimateTsunamiImpact(offSendai.latitude, offSendai.longitude, 15).totalDead, 1'000'000);
+}
+
 TEST_F(LivingEarthTest, ACoolerCoreMakesASnowball) {
     config.SetCoreTempK(5250);
     FastForward(6);

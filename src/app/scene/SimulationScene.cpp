@@ -40,8 +40,28 @@ void AddCasualtyEstimator(Node& node) {
     estimator.maxDeathRateMin = 0.8f;
     estimator.maxDeathRateMax = 1;
     estimator.maxInjuryRateMin = 0.9f;
-    // Measured from the source, which lies out at sea.
-    estimator.tsunamiInlandReachMaxKm = 1000;
+
+    // A quake is felt from about M3 and first brings houses down near M6.5, so its reach and toll start from none
+    // there. A city counts at one point, and a megacity under an M7 loses a fifth of a per cent within 15 km: tens of
+    // thousands, as Kobe's M6.9 of 1995 took 6,400 and Kanto's M7.9 of 1923 some 105,000. An M9 under one kills
+    // about 1 % within 75 km, some hundreds of thousands. No fault on the Earth gives more than M9.5; past M10 the
+    // harm swells to its full 6 % dead and 70 % hurt within 400 km, and lays the region waste.
+    estimator.minQuakeMag = 6.5f;
+    estimator.quakeFatalRadiusMinKm = 0;
+    estimator.quakeMaxRadiusMinKm = 0;
+    estimator.quakeMaxDeathRateMin = 0;
+    estimator.quakeMaxDeathRateMax = 0.06f;
+    estimator.quakeMaxInjuryRateMin = 0;
+    // A tsunami's reach is measured from its source, out at sea, and it needs a quake of M6.5 or more to raise it.
+    // The M9 of 2011 drowned the coast 100 to 200 km from its source, where Sendai stands at 130 km, and took 18,500;
+    // with 2 % dead there the estimate gives some tens of thousands. The largest sweeps 800 km and kills a tenth of
+    // the coasts' people.
+    estimator.minTsunamiMag = 6.5f;
+    estimator.tsunamiInlandReachMinKm = 60;
+    estimator.tsunamiInlandReachMaxKm = 800;
+    estimator.tsunamiMaxDeathRateMin = 0;
+    estimator.tsunamiMaxDeathRateMax = 0.1f;
+    estimator.tsunamiMaxInjuryRateMin = 0;
 }
 
 } // namespace
