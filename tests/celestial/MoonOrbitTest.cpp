@@ -72,10 +72,16 @@ protected:
     Ref<DataController> wallet;
     Ref<SimTimeController> clock;
     Ref<Node> earth, shop, moonObject;
+    bool Has(std::string_view name) const {
+        return std::ranges::find(report->arguments, name, &FormatArgument::name) != report->arguments.end();
+    }
+    /// A missing variable fails the test and reads as an empty text, which no other reading takes.
     const decltype(FormatValue::value)& Variable(std::string_view name) const {
+        static const decltype(FormatValue::value) missing = std::string();
         const auto found = std::ranges::find(report->arguments, name, &FormatArgument::name);
-        EXPECT_NE(found, report->arguments.end()) << name;
-        return found->value.value;
+        if (found != report->arguments.end()) return found->value.value;
+        ADD_FAILURE() << "the report has no " << name;
+        return missing;
     }
     std::string Flag(std::string_view name) const { return std::get<std::string>(Variable(name)); }
 
@@ -242,9 +248,13 @@ TEST_F(MoonOrbitTest, APlanetGrownOutToTheMoonTakesItInWholeWithItsReport) {
     EXPECT_FALSE(moon) << "the Moon is gone";
     EXPECT_EQ(strikes->strikes, 0) << "not a single piece struck as a meteor of its own";
     EXPECT_TRUE(Logged("[MoonOrbit] The planet has grown out to the Moon and swallows it whole."));
+    ASSERT_TRUE(Has("swallowed")) << "the report was filled";
     EXPECT_EQ(Flag("swallowed"), "True");
     EXPECT_EQ(Flag("hasRing"), "False");
-    EXPECT_EQ(std::get<std::int64_t>(Variable("fragments")), pieceCount);
+    // Its figures are those of one whole Moon.
+    EXPECT_EQ(std::get<std::int64_t>(Variable("fragments")), 1);
+    EXPECT_FLOAT_EQ(std::get<float>(Variable("largest")), 3474.8f);
+    EXPECT_EQ(std::get<float>(Variable("tsunami")), 0) << "it blasts the sea away";
 }
 
 TEST_F(MoonOrbitTest, ADivesOwnPiecesStillStrikeOneByOne) {

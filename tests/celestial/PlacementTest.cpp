@@ -275,6 +275,8 @@ TEST_F(PlacementTest, OnlyOnceAllOfTheCrustLiesInTheDiskIsItDrawnAsRockAlone) {
     EXPECT_FALSE(swallowed()) << "a piece of the surface still shows";
     press(0);
     EXPECT_TRUE(swallowed());
+    press(0.5f);
+    EXPECT_TRUE(swallowed()) << "once swallowed the crust is not measured again: the pull only presses it further in";
 
     binder.NotifyBlackHoleCanceledOrReset();
     RunFrames();

@@ -124,6 +124,18 @@ TEST_F(PipelineTest, ABodyWhoseFatalZoneReachesTheFarSideEndsAllLifeAndItsReport
     EXPECT_TRUE(noOneLeft->IsActive());
 }
 
+TEST_F(PipelineTest, OnceTheMoonHasKilledEveryoneItsOtherPiecesCountNoOne) {
+    pipeline->SpawnImpact(WorldPointOf(capital), 50, "Moon");
+    ASSERT_EQ(population->Population(), 0);
+    const std::int64_t counted = meteors->death;
+    EXPECT_GT(counted, 0) << "the first piece is counted";
+    pipeline->SpawnImpact(WorldPointOf(desert), 50, "Moon");
+    RunFrames();
+    EXPECT_EQ(meteors->death, counted) << "the next one counted the cities again";
+    EXPECT_EQ(population->Population(), 0);
+    EXPECT_TRUE(pipeline->moonAttackPanel->IsActive());
+}
+
 TEST_F(PipelineTest, EightBurstsAreUsedInTurnAndRunInRealTime) {
     Resources::Register<Material>("EarthImpactDust", [] { return Material::Opaque("particle"); });
     pipeline->dustBurst = {"Burst", [](Node& node) { node.Add<RecordingBurst>(); }};

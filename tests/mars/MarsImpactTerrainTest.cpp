@@ -37,6 +37,26 @@ TEST(MarsImpactTerrain, TheSeamAndThePolesAreWeldedShut) {
     EXPECT_EQ(terrain.SurfaceRadius({}), 1);
 }
 
+// The weld keys a vertex by its place in millionths of the map, and a place on a half goes to the even neighbour.
+TEST(MarsImpactTerrain, AVertexOnAHalfMillionthWeldsToTheEvenOne) {
+    const struct {
+        float first, second; // In millionths.
+        bool welded;
+    } cases[] = {{2, 2.5f, true}, {2.5f, 3, false}, {3.5f, 4, true}, {3, 3.5f, false}};
+    for (const auto& [first, second, welded] : cases) {
+        Mesh source;
+        for (const float step : {first, second}) {
+            const float u = step / 1e6f;
+            ASSERT_EQ(u * 1e6f, step) << "the key is taken from this very product";
+            source.positions.push_back(ToDirection({0, u * 360}));
+            source.normals.push_back(source.positions.back());
+            source.uvs.push_back({u, 0.5f});
+        }
+        const MarsImpactTerrain terrain(source, MarsImpactTerrain::Unbuilt{});
+        EXPECT_EQ(terrain.VertexCount(), welded ? 1 : 2) << first << " and " << second;
+    }
+}
+
 TEST(MarsImpactTerrain, BuiltOverFramesItIsTheSameAsBuiltAtOnce) {
     const MeshPtr source = MarsPlanetView::BuildSphere(columns, rows, nullptr);
     const MarsImpactTerrain atOnce(*source);

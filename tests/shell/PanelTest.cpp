@@ -63,6 +63,8 @@ protected:
             setup->doneButton = Bare<Button>();
         }
         panel->labels.radiusInput = Bare<Label>();
+        panel->labels.volumeInput = Bare<Label>();
+        panel->labels.volumeScaleOutput = Bare<Label>();
         ExtremePass& pass = panel->pass;
         pass.extremePassStatusLabel = Bare<Label>();
         pass.extremePopupYesButton = Bare<Button>();
@@ -255,6 +257,15 @@ TEST_F(PanelTest, ResetKeepsTheBaseRadiusAndTellsTheModelOfTheRotation) {
     EXPECT_FLOAT_EQ(model->rotationPeriod_km, 0.465f);
     model->Broadcast();
     EXPECT_EQ(panel->labels.radiusInput->Text(), "12,742");
+}
+
+TEST_F(PanelTest, TheVolumeIsTheRadiusCubedTimesTheEarths) {
+    StartWithPass();
+    EXPECT_EQ(panel->labels.volumeInput->Text(), "1.083");
+    for (const auto& [radius, ratio] : {std::pair{1.0f, "1.00"}, {2, "8.00"}, {20, "8000.00"}, {50, "125000.00"}}) {
+        panel->Edit(Radius, radius, false);
+        EXPECT_EQ(panel->labels.volumeScaleOutput->Text(), ratio) << radius;
+    }
 }
 
 TEST_F(PanelTest, MinusLowersCo2ThatSomethingElseHasLowered) {

@@ -147,5 +147,21 @@ TEST(AuroraTargetsTest, FollowsMassCoreAndSurface) {
     EXPECT_EQ(ComputeAuroraTargets({}, tuning, -180 + 273.15f).brightness, 0);
 }
 
+// At the least gravity a planet has 0.8 of its mass's paths: 3.125 of them make 2.5, and 4.375 make 3.5.
+TEST(AuroraTargetsTest, APathCountOnAHalfGoesToTheEvenNeighbour) {
+    AuroraTuning tuning;
+    tuning.minMass = 0;
+    tuning.maxPathCount = 40;
+    tuning.magneticFieldInfluence = 0;
+    tuning.useCoreTempForAurora = false;
+    AuroraEnvironmentInputs light;
+    light.massFactor = 0.125f;
+    light.surfaceGravity = 0;
+    for (const auto& [earthPaths, expected] : {std::pair{18, 2}, {28, 4}}) {
+        tuning.earthPathCount = earthPaths;
+        EXPECT_EQ(ComputeAuroraTargets(light, tuning, 288).pathCount, expected) << earthPaths;
+    }
+}
+
 } // namespace
 } // namespace pelmora

@@ -132,9 +132,8 @@ bool MoonOrbit::TouchesPlanet() const {
 
 void MoonOrbit::Swallow() {
     swallowed = true;
-    const int pieces = static_cast<int>(fragmentsRoot->ChildCount());
     LOG_INFO("[MoonOrbit] The planet has grown out to the Moon and swallows it whole.");
-    FillReport(Story::Swallowed, pieces);
+    FillReport(Story::Swallowed, 1);
     const SphereCollider& trigger = *planetTrigger;
     const Vector3 center = trigger.WorldCenter();
     const Vector3 up = (node().Position() - center).Normalized();

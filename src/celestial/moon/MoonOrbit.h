@@ -78,7 +78,7 @@ public:
     float ringFallInwardSpeed = 300;
     float dayChangeSec = 12.3f; ///< For the report only.
     float oceanEvapPercent = 100; ///< For the report only.
-    /// The whole Moon's, as one impact, when a planet grown past its orbit takes it in.
+    /// The whole Moon's, as one impact and on the report, when a planet grown past its orbit takes it in.
     float swallowedImpactRadiusKm = 1737.4f;
 
     void StartDiveStraight();

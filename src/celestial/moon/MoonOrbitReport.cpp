@@ -25,9 +25,15 @@ void MoonOrbit::FillReport(Story story, int fragments) {
     // Drawn all the same, so that the figures after it come out of the same sequence as ever; but the page counts the
     // pieces that the player watched come down.
     [[maybe_unused]] const int drawnFragments = spiral ? random.RangeInt(8, 13) : random.RangeInt(250, 351);
-    const float largest = spiral ? random.Range(30, 80) : random.Range(80, 150);
+    float largest = spiral ? random.Range(30, 80) : random.Range(80, 150);
     const float crust = spiral ? random.Range(40, 80) : random.Range(80, 100);
-    const float tsunami = spiral ? random.Range(100, 300) : random.Range(250, 500);
+    float tsunami = spiral ? random.Range(100, 300) : random.Range(250, 500);
+    if (story == Story::Swallowed) {
+        // One body as wide as the Moon, a thousand times deeper than any sea: it raises no wave, it blasts the sea
+        // away.
+        largest = 2 * swallowedImpactRadiusKm;
+        tsunami = 0;
+    }
     const double energy = spiral ? random.Range(5e8f, 5e9f) : random.Range(5e9f, 5e10f);
     const float shock = spiral ? random.Range(6000, 15000) : random.Range(12000, 20000);
     if (LocalizedText* text = moonReportLocalizer.Get()) {

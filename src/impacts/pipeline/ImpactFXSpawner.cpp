@@ -62,9 +62,13 @@ void ImpactFXSpawner::Process(const PendingImpact& impact) {
 
     ApplyPlanetSpinLater();
     Announce(impact.sourceTag);
+    // The Moon's first piece kills everyone. The others leave no one to count, and each count goes over every city.
+    const bool counted = impact.sourceTag != "Moon" || !population->IsExtinct();
     if (EndsAllLife(impact)) population->KillAllPopulation();
-    const LatLon place = ToLatLon(localDirection);
-    spawnController->OnMeteorImpact(place.latitude, place.longitude, sizeKm);
+    if (counted) {
+        const LatLon place = ToLatLon(localDirection);
+        spawnController->OnMeteorImpact(place.latitude, place.longitude, sizeKm);
+    }
     population->ApplyAsteroidDisaster(spawnController->death, spawnController->injury);
     if (impact.sourceTag == "Moon") OnMoonImpact(outward);
 }

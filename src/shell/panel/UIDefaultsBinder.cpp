@@ -62,6 +62,8 @@ void UIDefaultsBinder::TakeBases() {
     baseRotSpeedKmps = PositiveOr<double>(config->rotationPeriod_km, baseRotSpeedKmps);
     baseMassMantissa = PositiveOr(config->mass_kg, earthMassMantissa);
     baseRadiusKm = PositiveOr(config->radius_km, baseRadiusKm);
+    // Of the sphere that a radius scale of 1 stands for, not a rounded figure, so that the ratio is the scale cubed.
+    baseFigures.volume_1e12km3 = PlanetFigures::Of(baseMassMantissa, baseRadiusKm).volume_1e12km3;
     baseCoreTempK = PositiveOr(config->coreTemp_K, earthCoreTempK);
     baseFigures.density_g_cm3 = PositiveOr(config->density, baseFigures.density_g_cm3);
     baseFigures.surfaceGravity_mps2 = PositiveOr(config->SurfaceGravity, baseFigures.surfaceGravity_mps2);
