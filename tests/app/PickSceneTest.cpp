@@ -6,8 +6,10 @@
 #include "engine/ui/Button.h"
 #include "impacts/launch/EarthquakeSpawnController.h"
 #include "impacts/launch/MeteorSpawnController.h"
+#include "impacts/selection/DisasterSelectionManager.h"
 #include "mars/mode/MarsSimulationController.h"
 #include "mars/view/MarsPlanetView.h"
+#include "shell/camera/EarthOrCameraRotate.h"
 #include "shell/menu/SimpleToggleView.h"
 #include "shell/panel/UIDefaultsBinder.h"
 #include "weather/cyclone/CycloneCloudSystem.h"
@@ -120,6 +122,41 @@ TEST_F(PickSceneTest, AResetOnMarsPutsTheEarthsPanelBackAndClearsTheStorms) {
     Click("EarthFuncionMenu");
     RunFrames(2);
     EXPECT_EQ(Built<PlanetSpinBySimDay>().degreesPerSimDay, earthSpin);
+}
+
+// Every pick on the globe asks for its tap with one line, and once the player taps, away from the middle of the globe
+// as anywhere, the line goes and a marker stands on the place until the pick ends.
+TEST_F(PickSceneTest, EveryGlobePickShowsItsLineUntilTheTapAndThenMarksThePlace) {
+    const Node& hint = Canvas().At("PickHint");
+    const Camera& camera = *Camera::Main();
+    const Node& earth = *Built<EarthOrCameraRotate>().earth;
+    const auto onScreen = [&](Vector3 world) {
+        const Vector3 point = camera.WorldToScreen(world);
+        return Vector2{point.x, point.y};
+    };
+    const Vector2 middle = onScreen(earth.Position());
+    const float radius = Distance(onScreen(earth.Position() + camera.node().Right() * 1000), middle);
+    const Vector2 tap = middle + Vector2{0.45f, 0.35f} * radius;
+    for (const ArmedPick& pick : EveryPick()) {
+        if (std::string_view(pick.name) == "black hole") continue;
+        Arm(pick);
+        EXPECT_TRUE(hint.IsActiveInHierarchy()) << pick.name;
+        EXPECT_EQ(World::FindNode("Target marker"), nullptr) << pick.name;
+
+        Input::Press(0, tap);
+        RunFrames();
+        Input::Release(0, tap);
+        RunFrames();
+        EXPECT_FALSE(hint.IsActiveInHierarchy()) << pick.name;
+        const Node* marker = World::FindNode("Target marker");
+        ASSERT_NE(marker, nullptr) << pick.name;
+        EXPECT_LT(Distance(onScreen(marker->Position()), tap), 0.03f * radius) << pick.name;
+
+        DisasterSelectionManager::Instance->CancelAll();
+        RunFrames();
+        EXPECT_EQ(World::FindNode("Target marker"), nullptr) << pick.name;
+        EXPECT_FALSE(hint.IsActiveInHierarchy()) << pick.name;
+    }
 }
 
 // The spin comes back as the player has set it: at their rate, or not at all while the switch is off.

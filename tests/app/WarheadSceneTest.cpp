@@ -77,9 +77,13 @@ protected:
 };
 
 // The view that a warhead leaves the player in shows its cloud from the side, standing up from the limb into the sky,
-// whole between the top bar and the planet buttons, and as tall as a good share of the screen, at any yield.
-TEST_F(WarheadSceneTest, ALoneCloudStandsUprightInTheViewAndFillsItsShare) {
-    for (const auto& [place, kt] : {std::pair{LatLon{35.7f, 51.4f}, 1.0f}, {LatLon{-4.6f, 89.7f}, 15000.0f}}) {
+// whole between the top bar and the planet buttons: the least yield a small mushroom that can still be seen, and every
+// greater one taller and broader, the largest no broader than a fifth of the screen. Turned to look down on it, the
+// cloud still stands on its ground zero.
+TEST_F(WarheadSceneTest, ALoneCloudStandsOnItsGroundZeroAndGrowsWithItsYield) {
+    Rect last;
+    for (const auto& [place, kt] :
+         {std::pair{LatLon{35.7f, 51.4f}, 1.0f}, {LatLon{22, 78}, 100.0f}, {LatLon{-4.6f, 89.7f}, 15000.0f}}) {
         Launch(place, kt);
         RunSeconds(25);
         const std::vector<CloudSight> clouds = Clouds();
@@ -88,17 +92,27 @@ TEST_F(WarheadSceneTest, ALoneCloudStandsUprightInTheViewAndFillsItsShare) {
         const float screen = Screen::Size().y;
 
         EXPECT_LT(cloud.elevation, 25) << kt;
-        EXPECT_GT(cloud.box.Height(), 0.16f * screen) << kt;
+        EXPECT_GT(cloud.box.Height(), 0.03f * screen) << kt;
+        EXPECT_GT(cloud.box.Height(), 1.2f * last.Height()) << kt;
+        EXPECT_GT(cloud.box.Width(), 1.2f * last.Width()) << kt;
+        EXPECT_LT(cloud.box.Width(), 0.2f * screen) << kt;
         EXPECT_NEAR(cloud.box.Center().x, cloud.foot.x, 0.25f * cloud.box.Height()) << kt;
         EXPECT_LT(cloud.foot.y, cloud.box.min.y + 0.2f * cloud.box.Height()) << kt;
         EXPECT_LT(cloud.box.max.y, ScreenRectOf("TopBar").min.y) << kt;
         for (const char* button : {"EarthFuncionMenu", "MarsFuncionMenu"})
             EXPECT_FALSE(Overlap(cloud.box, ScreenRectOf(button))) << kt << button;
-        EXPECT_GT(cloud.box.min.x, 0) << kt;
-        EXPECT_LT(cloud.box.max.x, Screen::Size().x) << kt;
         EXPECT_GT(cloud.foot.y, 0.5f * screen) << kt;
+        last = cloud.box;
 
-        rig.OnRotate({0, 0}); // The player takes the view back.
+        rig.OnRotate({0, 0}); // The player takes the view back and looks down on the cloud.
+        const Vector3 outward = rig.earth->DirectionToWorld(ToDirection(place));
+        rig.camPitch = SafeAsin(outward.y) * radToDeg;
+        rig.camYaw = Atan2(-outward.x, -outward.z) * radToDeg;
+        RunSeconds(1);
+        const CloudSight above = Clouds().front();
+        EXPECT_GT(above.elevation, 60) << kt;
+        EXPECT_LT(Distance(above.box.Center(), above.foot), 0.2f * above.box.Width()) << kt;
+        EXPECT_LT(above.box.Width(), 0.2f * screen) << kt;
         RunSeconds(40);
     }
 }

@@ -65,6 +65,29 @@ TEST_F(NuclearTest, ACloudGrowsToItsHeightOverItsFirstHalfMinute) {
     EXPECT_GT(early, 0);
 }
 
+// Drawn far larger than they are, so that they show from orbit, the clouds keep the order of their yields: taller and
+// broader the greater the yield, from the least to the largest, whatever the yields' shapes.
+TEST_F(NuclearTest, TheGreaterTheYieldTheTallerAndBroaderTheCloudIsDrawn) {
+    float lastHeight = 0, lastBreadth = 0;
+    for (const float kt : {1.0f, 10.0f, 100.0f, 1000.0f, 15000.0f}) {
+        Spawn(near, kt / 1000);
+        NuclearCloudVisual& cloud = *planet->node().GetInChildren<NuclearCloudVisual>();
+        cloud.RenderAt(30);
+        const float scale = cloud.node().WorldScale().x;
+        float top = 0, breadth = 0;
+        for (const Particle& puff : cloud.node().GetInChildren<ParticleSystem>()->particles) {
+            top = std::max(top, puff.position.y + puff.size / 2);
+            breadth = std::max(breadth, 2 * std::hypot(puff.position.x, puff.position.z) + puff.size);
+        }
+        EXPECT_GT(scale, 1) << kt << " kt is enlarged";
+        EXPECT_GT(top * scale, 1.05f * lastHeight) << kt << " kt";
+        EXPECT_GT(breadth * scale, 1.05f * lastBreadth) << kt << " kt";
+        lastHeight = top * scale;
+        lastBreadth = breadth * scale;
+        clouds->Clear();
+    }
+}
+
 TEST_F(NuclearTest, AFullPoolGivesAFarSideCloudsSlotToOneInSight) {
     for (int i = 0; i < 12; ++i) Spawn(far);
     Spawn(near);

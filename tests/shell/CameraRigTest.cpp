@@ -91,6 +91,31 @@ TEST_F(CameraRigTest, TheViewOfAFallingBodyWidensAndEndsWithIt) {
     EXPECT_TRUE(Logged("[Camera] moonDirectTarget is null"));
 }
 
+// Watched close, a body fills the view from the side as it falls, however far the view was, while the widening of an
+// ordinary dive does not touch it; once it is gone the view stands where it stood, over the landing place.
+TEST_F(CameraRigTest, ABodyWatchedCloseIsSeenNearAndFromTheSideUntilItIsGone) {
+    rig.faceEase = 1;
+    Node& body = BodyAt(0);
+    body.SetPosition(Vector3{-1, std::sqrt(2.0f), -1} * 1250); // 45 degrees north, seen from yaw 45.
+    rig.StartTrackingClose(&body, 250, 30);
+    EXPECT_EQ(rig.distance, 250);
+    EXPECT_NEAR(rig.camPitch, 15, 1e-3);
+    EXPECT_NEAR(rig.camYaw, 45, 1e-3);
+    RunSeconds(1);
+    hub.OnZoom(2000); // A pinch during the fall.
+    body.SetPosition(Vector3{-1, std::sqrt(2.0f), -1} * 600);
+    RunSeconds(2);
+    EXPECT_NEAR(rig.distance, 250, 1);
+    EXPECT_EQ(follow.target, &body);
+    EXPECT_NEAR(Distance(camera.node().Position(), body.Position()), 250, 1);
+
+    body.Destroy();
+    RunSeconds(8);
+    EXPECT_EQ(follow.target, &globe);
+    EXPECT_EQ(rig.distance, 4000);
+    EXPECT_NEAR(rig.camPitch, 45, 0.1);
+}
+
 TEST_F(CameraRigTest, TheViewTurnsOverWhereABodyLandsOrSouthOfItUntilThePlayerTurnsIt) {
     rig.faceEase = 2;
     for (const auto& [tilt, pitch] : {std::pair{0.0f, 45.0f}, {30.0f, 15.0f}}) {

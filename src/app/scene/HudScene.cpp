@@ -5,6 +5,7 @@
 #include "engine/services/LocalBrowser.h"
 #include "engine/services/LocalConsent.h"
 #include "engine/text/Localization.h"
+#include "impacts/selection/PickHint.h"
 #include "mars/mode/MarsSimulationController.h"
 #include "shell/audio/UIClickSfxBinder.h"
 #include "shell/hud/ButtonManager.h"
@@ -89,7 +90,13 @@ void BuildHud(MainScene& scene) {
     hud.coinText = canvas.Find<Label>("TopBar/coinText");
     // The top bar's drop-down, then the cyclone, then Mars.
     hud.OnInstall.Bind(&hud, [](Node& root) { TopBarMenuController::Install(&root); });
-    hud.OnInstall.Bind(&hud, [](Node& root) { CycloneDisasterController::Install(&root); });
+    hud.OnInstall.Bind(&hud, [](Node& root) {
+        CycloneDisasterController::Install(&root);
+        // Its pick waits for a tap under the same line as the other launchers'.
+        Node* hint = root.Find("PickHint");
+        if (CycloneDisasterController* cyclone = CycloneDisasterController::Instance; cyclone && hint)
+            cyclone->node().Add<PickHint>().Watch(cyclone->Pick(), *hint);
+    });
     hud.OnInstall.Bind(&hud, [](Node& root) { MarsSimulationController::Install(&root); });
 }
 

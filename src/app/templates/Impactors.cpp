@@ -87,9 +87,10 @@ Template Warhead() {
     return {"Warhead", [kit = FireKit(), missile = Missile(), ring = BlastRing()](Node& node) {
                 auto& body = node.Add<NukeGravityBody>();
                 body.explosionRingPrefab = ring;
-                // A lone cloud must show its cap and stem: it stands a quarter of the view tall, from the limb to short
-                // of the top bar in the view that the launch ends in. The war's many keep to the least share.
-                body.cloudScreenShare = 0.26f;
+                // A lone cloud must show its cap and stem in the view that the launch ends in: at 1 kt it stands some
+                // 30 px tall in 720, and at the largest yield its cap is as broad as a large country, not a whole
+                // continent. The war's many keep to the least share.
+                body.cloudScreenShare = 0.075f;
                 EntryFire& fire = kit.AddTo(body, missile);
                 fire.sizeFactor = 115;
                 fire.sizeExponent = 0.04f;

@@ -47,6 +47,11 @@ void WaterPlanetSpawnController::BeginWaterPlanetTargetSelection(int waterPlanet
 
 void WaterPlanetSpawnController::Update() {
     if (const auto tap = pick.PollTap(); tap && mainCam) TryPickTarget(*tap);
+    // The close view lets go as the body strikes, rather than follow it down into the sea.
+    if (falling && falling->HasImpacted()) {
+        if (cameraController && cameraController->IsTracking(falling->node())) cameraController->StopTracking();
+        falling = nullptr;
+    }
 }
 
 void WaterPlanetSpawnController::TryPickTarget(Vector2 screenPos) {
@@ -158,7 +163,9 @@ void WaterPlanetSpawnController::InternalSpawn(int waterPlanetCount) {
                            Format("at {0}, dir={1}", VectorText(start), VectorText(down)));
     else
         LOG_INFO("[WaterPlanetSpawn] Spawned water planet (count={0})", n);
-    if (cameraController) cameraController->StartTracking(&body, viewScale.Evaluate(static_cast<float>(n)));
+    if (!cameraController) return;
+    cameraController->StartTrackingClose(&body, viewRadii * body.LocalScale().MaxAbs(), viewTilt);
+    falling = body.Get<WaterPlanetBody>();
 }
 
 } // namespace pelmora

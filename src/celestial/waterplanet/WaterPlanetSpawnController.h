@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/Curve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "impacts/selection/TargetPick.h"
@@ -12,6 +11,7 @@ class FramingSwitcher;
 class GameConfig;
 class PlanetSpinBySimDay;
 class SlideLerp;
+class WaterPlanetBody;
 
 /// Drops water planets where the player taps: the Earth stops while they aim, a popup asks, and a paid confirmation
 /// sends one body of water, as large as all of them, down from high above the place.
@@ -28,7 +28,10 @@ public:
     float planetRadiusUnits = 1000; ///< At the Earth's own size; the Earth's scale multiplies it.
     float entryAltitudeKm = 10000;
     float initialSpeedUnitsPerSec = 300;
-    Curve viewScale = Curve::Linear({{0, 1}}); ///< Of the tracking camera's distance, by the count.
+    /// How far the camera watches the body fall from, in its radii: near enough that it spans a quarter of the view,
+    /// with the sea that it falls on behind it.
+    float viewRadii = 10;
+    float viewTilt = 35; ///< Degrees south of the body: it is seen falling from the side, off the line of its trail.
 
     Ref<Node> popupPanel;
     Ref<Label> popupMessage; ///< The question, in Korean.
@@ -70,6 +73,7 @@ private:
 
     TargetPick pick{TargetPick::Gesture::Release};
     std::optional<RaycastHit> pendingHit;
+    Ref<WaterPlanetBody> falling; ///< Watched by the camera until it strikes.
     int pendingWaterPlanetCount = 0;
     bool isPopupOpen = false;
 };

@@ -13,7 +13,7 @@ class NukeGravityBody : public FallingBody {
 public:
     Ref<ImpactFXSpawner> impactFXSpawner; ///< Looked up by `Init` while unset.
     float nukeNum = 1; ///< The yield: kilotons to the casualties, megatons to the cloud and the climate.
-    float cloudScreenShare = leastCloudScreenShare; ///< The least share of the view's height that its cloud covers.
+    float cloudScreenShare = leastCloudScreenShare; ///< The least share of the view that a 1 Mt cloud would stand.
     Template explosionRingPrefab;
     float explosionLifetime = 6; ///< Seconds; 0 or less keeps the ring.
     Vector3 explosionUp = Vector3::up; ///< Used only without a planet.

@@ -14,8 +14,9 @@ struct NuclearCloudProfile {
     static NuclearCloudProfile Evaluate(float yieldMt);
 };
 
-/// The least share of the view's height that a cloud of 1 Mt or less covers, however far the camera: from orbit a true
-/// cloud would be a speck. Larger yields add 0.008 for each power of ten.
+/// The least share of the view's height that a 1 Mt cloud stands, however far the camera: from orbit a true cloud would
+/// be a speck. Every other cloud stands this share times the 0.3th power of its height over the 1 Mt cloud's, so that
+/// the greater yield always draws the greater cloud while the largest stays a cloud over a country.
 constexpr float leastCloudScreenShare = 0.025f;
 
 /// How many powers of ten the yield lies above one megaton; 0 below that.

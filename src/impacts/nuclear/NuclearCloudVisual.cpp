@@ -13,11 +13,14 @@ constexpr float rollPerSecond = 0.35f; ///< Radians that the cap's rim turns ove
 constexpr float footGlow = 1.5f, footGlowStart = 1, footGlowSeconds = 26;
 constexpr float goldenAngle = 2.399963f;
 constexpr float fireSeconds = 8;
-/// A 1 kt cloud, 2.5 km tall, that covers a quarter of the view of the whole globe is drawn some 1200 times its size.
+/// A 1 kt cloud, 2.5 km tall, that spans a twentieth of the view of the whole globe is drawn some 250 times its size.
 constexpr float largestEnlargement = 2048;
 /// A cloud of a few kilotons is by its measures a column 6 times as tall as it is wide, whose cap is a knob on a stick;
 /// its cap spreads to at least this share of its height.
 constexpr float leastSpread = 0.3f;
+/// How the share of the view that a cloud stands grows with its true height: slowly, so that the least cloud can be
+/// seen while the largest stays a cloud over a country.
+constexpr float heightGrowth = 0.3f;
 
 struct Palette {
     Color top, bottom;
@@ -102,7 +105,8 @@ void NuclearCloudVisual::Begin(float yieldMt, float kmToUnits, bool overOcean, f
     profile = NuclearCloudProfile::Evaluate(yieldMt);
     ocean = overOcean;
     unitsPerKm = kmToUnits * PresentationScale;
-    minimumScreenFraction = leastScreenShare + 0.008f * YieldDecades(yieldMt);
+    const float megatonHeight = NuclearCloudProfile::Evaluate(1).heightKm;
+    minimumScreenFraction = leastScreenShare * std::pow(profile.heightKm / megatonHeight, heightGrowth);
     seed = Device::Get().random.Value() * 30;
     node().SetActive(true);
     RenderAt(0);
@@ -141,11 +145,10 @@ void NuclearCloudVisual::RenderAt(float visualSeconds) {
 void NuclearCloudVisual::KeepVisible() {
     const Camera* camera = Camera::Main();
     if (!camera || !node().Parent()) return;
-    const float extent =
-        node().Parent()->WorldScale().MaxAbs() * unitsPerKm * std::max(profile.heightKm, 2 * profile.radiusKm);
+    const float height = node().Parent()->WorldScale().MaxAbs() * unitsPerKm * profile.heightKm;
     const float view = camera->HeightAt(Distance(camera->node().Position(), node().Position()));
     node().SetLocalScale(Vector3::one *
-                         Clamp(view * minimumScreenFraction / std::max(extent, 1e-6f), 1, largestEnlargement));
+                         Clamp(view * minimumScreenFraction / std::max(height, 1e-6f), 1, largestEnlargement));
 }
 
 void NuclearCloudVisual::PlaceSmoke(const Shape& shape) {

@@ -4,8 +4,8 @@
 
 namespace pelmora {
 
-/// Shows a line of guidance while a pick waits for its tap. It sits on the node of the pick's launcher, and several may
-/// share one line.
+/// Shows a line of guidance while a pick waits for its first tap. It sits on the node of the pick's launcher, and
+/// several may share one line.
 class PickHint : public Component {
 public:
     void Watch(const TargetPick& watchedPick, Node& hintNode) {
@@ -16,10 +16,10 @@ public:
 private:
     // Hiding comes a phase before showing, so that a pick that takes over from another keeps the line.
     void Update() override {
-        if (shown && !pick->IsArmed()) SetActive(hint, shown = false);
+        if (shown && !pick->IsWaiting()) SetActive(hint, shown = false);
     }
     void LateUpdate() override {
-        if (pick->IsArmed()) SetActive(hint, shown = true);
+        if (pick->IsWaiting()) SetActive(hint, shown = true);
     }
     void OnDisable() override {
         if (std::exchange(shown, false)) SetActive(hint, false);

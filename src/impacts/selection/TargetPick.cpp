@@ -69,7 +69,7 @@ std::optional<RaycastHit> TargetPick::Cast(const Camera& camera, Vector2 screenP
 void TargetPick::Choose(Vector3 worldPoint, Node& pickedPlanet) {
     planet = pickedPlanet;
     localPoint = pickedPlanet.PointToLocal(worldPoint);
-    armed = false;
+    armed = movable;
 }
 
 void TargetPick::PlaceMarker(const Template& source, float offset, Node& parent) {

@@ -17,7 +17,8 @@ public:
     /// `Tap` is a release near its press, which leaves dragging free to turn the view.
     enum class Gesture { Press, Release, Tap };
 
-    explicit TargetPick(Gesture gesture) : gesture(gesture) {}
+    /// A `movable` pick stays armed once it has its place, so that a later tap moves the place and its marker.
+    explicit TargetPick(Gesture gesture, bool movable = false) : gesture(gesture), movable(movable) {}
 
     /// Forgets the last place and cancels every other pick. `cancel` is called when this one must give way before
     /// `End`.
@@ -26,12 +27,14 @@ public:
     void End();
     bool IsArmed() const { return armed; }
     bool HasTarget() const { return planet != nullptr; }
+    /// Armed and still without a place: the player is asked for one.
+    bool IsWaiting() const { return armed && !planet; }
 
     /// Call it once a frame: where the gesture happened just now, if this is armed and no control lies there.
     std::optional<Vector2> PollTap();
     static std::optional<RaycastHit> Cast(const Camera& camera, Vector2 screenPoint, LayerMask layers,
                                           float maxDistance = 1e6f, Triggers triggers = Triggers::Ignore);
-    /// Takes the point and disarms, so that later taps do nothing.
+    /// Takes the point and, unless the pick is movable, disarms, so that later taps do nothing.
     void Choose(Vector3 worldPoint, Node& pickedPlanet);
     /// Stands an object `offset` above the place, looking outward. Nothing happens while the template is unset.
     void PlaceMarker(const Template& source, float offset, Node& parent);
@@ -46,6 +49,7 @@ private:
     void Forget();
 
     Gesture gesture;
+    bool movable;
     Ref<Component> owner;
     Ref<Node> planet;
     Ref<Node> marker;

@@ -14,6 +14,7 @@ constexpr float zoomPerSecond = 500;
 constexpr float pitchPerSecond = 20;
 constexpr float aimPerSecond = 5;
 constexpr float arrivalDistance = 500; ///< From the Earth's centre, where the tracking of a falling body ends.
+constexpr float closeInPerSecond = 5; ///< Share of the way back to a close watch that the view comes each second.
 
 float RadiusFactor(const GameConfig* config) {
     return config ? std::max(0.01f, config->radiusFactor) : 1;
@@ -72,6 +73,7 @@ bool EarthOrCameraRotate::IsOnEarth(Vector2 screenPoint) {
 
 bool EarthOrCameraRotate::Track(Tracking style, Node* body) {
     if (!vcam || !body) return false;
+    EndCloseWatch();
     tracking = style;
     faceGoal.reset();
     landingAim = Vector3::zero;
@@ -87,6 +89,23 @@ void EarthOrCameraRotate::StartTracking(Node* newTarget, float viewScale, float 
         meteorViewAim = aim;
     }
     if (Track(Tracking::Meteor, newTarget)) distance = std::max(distance, meteorFollowDistance);
+}
+
+void EarthOrCameraRotate::StartTrackingClose(Node* newTarget, float viewDistance, float tilt) {
+    StartTracking(newTarget, 1, tilt);
+    if (!IsTracking() || tracked != newTarget) return;
+    distanceBeforeClose = distance;
+    closeDistance = distance = viewDistance;
+    // The follow camera glides over to its new target, and the view's angle comes with it in the same swoop.
+    Aim(tracked->Position() - earth->Position(), tilt);
+    if (faceGoal) std::tie(camPitch, camYaw) = std::pair(faceGoal->x, faceGoal->y);
+}
+
+void EarthOrCameraRotate::EndCloseWatch() {
+    if (std::exchange(closeDistance, 0.0f) <= 0) return;
+    distance = Clamp(distanceBeforeClose, distMin, distMax);
+    // The view ends over the landing place itself, where the sea rises.
+    if (faceGoal) faceGoal->x = Clamp(faceGoal->x + meteorViewTilt, pitchMin, pitchMax);
 }
 
 void EarthOrCameraRotate::StartTrackingDirectMoon(Node* newMoon) {
@@ -110,7 +129,10 @@ void EarthOrCameraRotate::StopTrackingMoon() {
 
 void EarthOrCameraRotate::Release(bool wasTracked) {
     if (!vcam) return;
-    if (wasTracked) tracking = Tracking::None;
+    if (wasTracked) {
+        tracking = Tracking::None;
+        EndCloseWatch();
+    }
     if (earth) vcam->target = earth;
 }
 
@@ -138,6 +160,7 @@ void EarthOrCameraRotate::ExitCollisionView() {
 void EarthOrCameraRotate::TurnAbout(Node& centre, float pitch, float newDistance) {
     faceGoal.reset();
     landingAim = Vector3::zero;
+    closeDistance = 0;
     vcam->target = earth = centre;
     camYaw = 0;
     camPitch = Clamp(pitch, pitchMin, pitchMax);
@@ -156,6 +179,7 @@ void EarthOrCameraRotate::HoldStill() {
 
 std::function<void()> EarthOrCameraRotate::SuspendTrackingForPlanetView() {
     draggingEarth = false;
+    closeDistance = 0; // Whoever takes the view sets its distance.
     faceGoal.reset();
     landingAim = Vector3::zero;
     return [rig = Ref(this), body = tracked, style = std::exchange(tracking, Tracking::None),
@@ -226,7 +250,10 @@ void EarthOrCameraRotate::FrameTrackedBody() {
     } else if (tracking == Tracking::MoonDirect) {
         FrameDive(gap, moonDirectFollowDistance, moonDirectApproachDistance, moonDirectSafeDistance);
     } else {
-        FrameDive(gap, meteorFollowDistance, approachDistance, safeDistance, meteorViewScale);
+        if (closeDistance > 0) // Back to it after a pinch.
+            distance = Lerp(distance, closeDistance, std::min(1.0f, closeInPerSecond * Time::delta));
+        else
+            FrameDive(gap, meteorFollowDistance, approachDistance, safeDistance, meteorViewScale);
         // Where it lands stays in the middle of the view once it is gone.
         const Vector3 over = tracked->Position() - earth->Position();
         Aim(over, meteorViewTilt);

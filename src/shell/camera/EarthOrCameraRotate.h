@@ -53,11 +53,15 @@ public:
     /// aims `aim` of the way from the Earth's centre to the landing place, which lowers the globe on screen and leaves
     /// the sky above that place in sight, until the player turns the view.
     void StartTracking(Node* newTarget, float viewScale = 1, float tilt = 0, float aim = 0);
+    /// Tracks a falling body as `StartTracking` does, but swoops in to watch it from `viewDistance` and `tilt` degrees
+    /// south of it as it falls, and gives the view back the distance that it had once the body is gone.
+    void StartTrackingClose(Node* newTarget, float viewDistance, float tilt);
     void StartTrackingDirectMoon(Node* newMoon);
     void StartTrackingOrbitMoon(Node* newMoon);
     void StopTracking();
     void StopTrackingMoon();
     bool IsTracking() const { return tracking != Tracking::None; }
+    bool IsTracking(const Node& body) const { return IsTracking() && tracked == &body; }
 
     void EnterCollisionView();
     void SetCollisionViewDistance(float targetDistance);
@@ -96,6 +100,7 @@ private:
     void FrameTrackedBody();
     void FrameDive(float gap, float follow, float approach, float safe, float viewScale = 1);
     void FrameSpiral(float gap);
+    void EndCloseWatch();
     void TurnToFace();
     void Aim(Vector3 worldDirection, float tilt);
     Vector3 AimOffset() const;
@@ -106,6 +111,8 @@ private:
     float meteorViewScale = 1;
     float meteorViewTilt = 0;
     float meteorViewAim = 0;
+    float closeDistance = 0; ///< Of a body watched from near by; 0 while none is.
+    float distanceBeforeClose = 0;
     Vector3 landingAim; ///< From the orbit centre, what the view aims at once a tracked body has landed.
     bool inCollisionView = false;
     bool draggingEarth = false;

@@ -119,7 +119,7 @@ void CycloneDisasterController::RefreshLabels() {
     SetText(categoryLabel, number);
     SetText(unitLabel, "Cat.");
     if (settings) SetText(settings->Find<Label>("EarthText"), Text("등급", "Category"));
-    if (hasPoint)
+    if (pick.HasTarget())
         ShowConfirmationText();
     else
         SetText(descriptionLabel,
@@ -127,6 +127,7 @@ void CycloneDisasterController::RefreshLabels() {
 }
 
 void CycloneDisasterController::ShowConfirmationText() {
+    const Vector3 selectedDirection = pick.LocalDirection();
     const CycloneTrack::Place place = CycloneTrack::Coordinates(selectedDirection);
     SetText(locationLabel,
             Format("Lat: {0:0.0}  Lon: {1:0.0}\nCategory {2}", place.latitude, place.longitude, category));
@@ -141,7 +142,6 @@ void CycloneDisasterController::BeginTargetSelection() {
     if (TopBarMenuController::Instance) TopBarMenuController::Instance->Close();
     if (selecting) return;
     selecting = true;
-    hasPoint = false;
     pick.Arm(*this, [this] { CancelTargetSelection(); });
     SetActive(popup, false);
     PauseSpin();
@@ -149,7 +149,7 @@ void CycloneDisasterController::BeginTargetSelection() {
 
 void CycloneDisasterController::CancelTargetSelection() {
     const bool was = selecting;
-    selecting = hasPoint = false;
+    selecting = false;
     SetActive(popup, false);
     if (was) {
         pick.End();
@@ -160,7 +160,7 @@ void CycloneDisasterController::CancelTargetSelection() {
 
 void CycloneDisasterController::Update() {
     if (!selecting || !mainCamera) return;
-    if (const auto tap = pick.PollTap()) Pick(*tap);
+    if (const auto tap = pick.PollTap()) PickAt(*tap);
     if (Input::WasPressed(Key::Escape)) CancelTargetSelection();
 }
 
@@ -174,12 +174,16 @@ std::optional<Vector3> CycloneDisasterController::Cast(Vector2 screenPoint) cons
     return local.At(*distance).Normalized();
 }
 
-void CycloneDisasterController::Pick(Vector2 screenPoint) {
+void CycloneDisasterController::PickAt(Vector2 screenPoint) {
     const std::optional<Vector3> hit = Cast(screenPoint);
     if (!hit) return;
-    selectedDirection = *hit;
-    hasPoint = true;
-    const CycloneTrack::Place place = CycloneTrack::Coordinates(selectedDirection);
+    Node& globe = planet->node();
+    pick.Choose(globe.PointToWorld(*hit * planet->radius), globe);
+    // The earthquake's marker, as its popup is the earthquake's.
+    if (source)
+        pick.PlaceMarker(source->epicenterMarkerPrefab, source->epicenterMarkerOffset,
+                         source->planetRoot ? *source->planetRoot : globe);
+    const CycloneTrack::Place place = CycloneTrack::Coordinates(*hit);
     LOG_INFO("[Cyclone] Target picked at lat={:.2f}, lon={:.2f}", place.latitude, place.longitude);
     ShowConfirmationText();
     if (popup) {
@@ -189,10 +193,10 @@ void CycloneDisasterController::Pick(Vector2 screenPoint) {
 }
 
 void CycloneDisasterController::Confirm() {
-    if (!selecting || !hasPoint) return;
+    if (!selecting || !pick.HasTarget()) return;
     // Without a wallet the storm is free, as it always has been.
     if (DataController::I && !PayOrOpenShop(Cost, "Cyclone", shop)) return;
-    storms->Spawn(selectedDirection, category);
+    storms->Spawn(pick.LocalDirection(), category);
     CancelTargetSelection();
 }
 

@@ -43,13 +43,15 @@ public:
 
     int Category() const { return category; }
     bool IsSelecting() const { return selecting; }
-    bool HasPoint() const { return hasPoint; }
-    Vector3 SelectedDirection() const { return selectedDirection; }
+    bool HasPoint() const { return pick.HasTarget(); }
+    /// The picked place, as a planet-local unit vector.
+    Vector3 SelectedDirection() const { return pick.LocalDirection(); }
+    const TargetPick& Pick() const { return pick; }
     CycloneCloudSystem& Storms() const { return *storms; }
     /// Where a ray from the camera through the screen point meets the planet, as a planet-local direction.
     std::optional<Vector3> Cast(Vector2 screenPoint) const;
-    /// As `Pick` does on a tap.
-    void Pick(Vector2 screenPoint);
+    /// What a tap there does: takes the place, marks it and asks to confirm.
+    void PickAt(Vector2 screenPoint);
 
 private:
     void Update() override;
@@ -72,9 +74,7 @@ private:
     Ref<Label> valueLabel, nameLabel, unitLabel, categoryLabel, locationLabel, descriptionLabel, popupTitle;
     int category = 1;
     bool selecting = false;
-    bool hasPoint = false;
-    Vector3 selectedDirection;
-    TargetPick pick{TargetPick::Gesture::Tap};
+    TargetPick pick{TargetPick::Gesture::Tap, true}; ///< A later tap moves the storm's place.
 };
 
 } // namespace pelmora

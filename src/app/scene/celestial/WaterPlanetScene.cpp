@@ -77,8 +77,6 @@ void BuildWaterPlanet(MainScene& scene) {
     launcher.earthLayerMask = Layers::Mask(scene.surface->layer);
     launcher.targetMarkerPrefab = templates::TargetMarker({0.3f, 0.75f, 1.2f});
     launcher.cameraController = Built<EarthOrCameraRotate>();
-    // A ball as large as the Earth is watched from far enough to hold both.
-    launcher.viewScale = Curve::Linear({{1, 1.2f}, {10, 2.2f}, {40, 4.5f}});
     launcher.framing = Built<FramingSwitcher>();
     launcher.slideLerp = scene.canvas->Find<SlideLerp>("Menu");
     launcher.planetSpin = scene.earth->Get<PlanetSpinBySimDay>();
