@@ -30,13 +30,17 @@ void main() {
     float penumbra = smoothstep(0.69, 0.71, groups) * belts * busy;
     float umbra = smoothstep(0.725, 0.735, groups) * belts * busy;
 
-    // Limb darkening: the limb shows higher, cooler and dimmer gas.
+    // Limb darkening: toward the limb the eye sees higher, cooler and dimmer gas, down to about a third of the middle's
+    // light in red and a tenth in blue near the edge (a linear law, as the Sun's). The picture's tone curve flattens
+    // what is bright, so the law is taken to the third power: then the photograph, like one of the real Sun, shows the
+    // limb at about half the middle's brightness and deep orange, and the middle white-hot without burning out.
     float mu = saturate(dot(normalize(v_Normal), normalize(u_CameraPosition - v_WorldPosition)));
-    float limb = 1.0 - 0.5 * (1.0 - mu) - 0.25 * (1.0 - mu) * (1.0 - mu);
-    vec3 hot = mix(vec3(2.0, 0.62, 0.13), vec3(3.3, 2.3, 1.15), pow(mu, 0.6));
+    vec3 law = 1.0 - vec3(0.66, 0.76, 0.88) * (1.0 - mu);
+    vec3 limb = law * law * law;
+    vec3 hot = vec3(2.3, 1.5, 0.55);
     float faculae = smoothstep(0.58, 0.72, cells.a) * pow(1.0 - mu, 1.5) * (1.0 - penumbra);
 
     vec3 light = hot * limb * granules * (1.0 - 0.5 * penumbra) * (1.0 - 0.8 * umbra) * (1.0 + 0.6 * faculae);
-    light += vec3(1.6, 0.25, 0.08) * pow(1.0 - mu, 6.0); // The chromosphere, seen edge-on.
+    light += vec3(1.6, 0.25, 0.08) * pow(1.0 - mu, 24.0); // The chromosphere, seen edge-on at the very rim.
     o_Color = vec4(light + vec3(12.0, 8.0, 4.0) * ContactHeat(v_LocalPosition), 1.0);
 }
