@@ -250,11 +250,12 @@ turned_by_the_thousand() {
     paste -d' ' "$1" "$2" | awk '$1 != "-" && $2 != "-" { n++; m += $1 != $2 } END { print n ? int(1000 * m / n) : 1000 }'
 }
 
-# globe_turns SECONDS COMPARISON COUNT: the coasts in the middle of the globe, with the menu open, move that much.
+# globe_turns SECONDS COMPARISON COUNT: the coasts in the middle of the globe, with the menu open, move that much. They
+# are read right of and below the place that a pick clicks, where its marker turns.
 globe_turns() {
-    ground 300 250 260 240 >"$work/before"
+    ground 380 300 200 180 >"$work/before"
     sleep "$1"
-    ground 300 250 260 240 >"$work/after"
+    ground 380 300 200 180 >"$work/after"
     local turned
     turned=$(turned_by_the_thousand "$work/before" "$work/after")
     echo "$turned in a thousand"
