@@ -1,5 +1,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Machine.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -91,6 +92,40 @@ TEST_F(StorageTest, EachDamagedPreferencesFileIsSetAside) {
         EXPECT_TRUE(Preferences::Save());
     }
     for (const auto& [damage, suffix] : cases) EXPECT_TRUE(ReadFile(file.string() + suffix) == damage) << suffix;
+}
+
+TEST_F(StorageTest, AFileOutOfAllMeasureIsRefusedUnreadAndTheGameStartsOrNamesIt) {
+    constexpr std::uintmax_t huge = std::uintmax_t{1} << 40;
+    const auto swell = [this](std::string_view name) {
+        Write(name, "{}");
+        std::filesystem::resize_file(folder / name, huge);
+    };
+
+    swell("preferences.json");
+    Preferences::Open(file);
+    EXPECT_TRUE(Logged("set aside"));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), huge);
+    Preferences::SetInt("level", 1);
+    EXPECT_TRUE(Preferences::Save());
+
+    std::filesystem::create_directories(folder / "lib");
+    Write("lib/builtin.glsl", "");
+    swell("sky.frag");
+    swell("device-id");
+    swell("stars.bin");
+    Write("manifest.tsv", fmt::format("stars.bin\t{}\t{:016x}\n", 4, 0));
+    const std::pair<std::function<void()>, const char*> games[] = {
+        {[this] { ShaderSource(folder, "sky"); }, "sky.frag"},
+        {[this] { StableIdentifier(folder, folder / "machine-id"); }, "device-id"},
+        {[this] { Assets::Verify(folder); }, "stars.bin"}};
+    for (const auto& [start, name] : games) {
+        try {
+            start();
+            ADD_FAILURE() << name << " was taken";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr((folder / name).string()));
+        }
+    }
 }
 
 TEST_F(StorageTest, AFailedSaveSaysSoKeepsTheOldFileAndCanBeTriedAgain) {

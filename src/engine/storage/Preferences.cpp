@@ -35,6 +35,9 @@ void Set(std::string_view key, Json value) {
     TheStore().changed = true;
 }
 
+/// A few dozen short values, and the wallet's mirror: a file far larger than this is damage.
+constexpr std::uintmax_t mostBytes = 4 << 20;
+
 /// The store holds integers and texts at the top of one object. Anything else is damage, such as a file nested so deep
 /// that writing it back would overflow the stack.
 Json ParseFlat(std::string_view text) {
@@ -51,7 +54,7 @@ void Preferences::Open(const std::filesystem::path& file) {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
 
-    Json values = ParseFlat(ReadFile(file).value_or(""));
+    Json values = ParseFlat(ReadFile(file, mostBytes).value_or(""));
     if (values.is_object()) {
         store.values = std::move(values);
     } else if (const auto aside = SetAside(file)) {

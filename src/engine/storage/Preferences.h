@@ -9,8 +9,8 @@ namespace pelmora {
 /// Small values that outlast a run. A key holds an integer or a text; reading it as the other gives the fallback.
 class Preferences {
 public:
-    /// Forgets everything and reads `file`. One that cannot be read, or holds more than integers and texts at its top,
-    /// is set aside, never overwritten.
+    /// Forgets everything and reads `file`. One that cannot be read, is far larger than the store grows, or holds more
+    /// than integers and texts at its top, is set aside, never overwritten.
     /// With an empty path the values stay in memory.
     static void Open(const std::filesystem::path& file);
     /// Replaces the file atomically, and tells whether that worked. It also happens at a clean exit.
