@@ -83,7 +83,9 @@ TEST_F(StorageTest, EachDamagedPreferencesFileIsSetAside) {
                                                          {"", ".damaged-3"},
                                                          {deep, ".damaged-4"},
                                                          {R"({"level": {"inside": 1}})", ".damaged-5"},
-                                                         {R"({"level": 1, "sound": true})", ".damaged-6"}};
+                                                         {R"({"level": 1, "sound": true})", ".damaged-6"},
+                                                         {R"({"level": 18446744073709551615})", ".damaged-7"},
+                                                         {R"({"level": -2147483649})", ".damaged-8"}};
     for (const auto& [damage, suffix] : cases) {
         Write("preferences.json", damage);
         Preferences::Open(file);

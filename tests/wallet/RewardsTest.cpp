@@ -90,6 +90,26 @@ TEST_F(AttendanceTest, ADayThatWasNotPaidStaysOpenUnlessItIsWorthNothing) {
     EXPECT_EQ(Picture(), "x......");
 }
 
+TEST_F(AttendanceTest, ASlotOutsideTheCalendarIsDamageThatIsSetAside) {
+    const std::filesystem::path aside = preferences.string() + ".damaged";
+    for (const auto& [day, kept] : {std::pair{"99", 5}, {"-3", 5}, {"18446744073709551615", 0}}) {
+        calendar.node().SetActive(false);
+        const std::string stored = fmt::format(
+            R"({{"Attendance_CurrentDay": {}, "Attendance_ClaimedToday": 1, "Attendance_LastDate": "20250615", )"
+            R"("kept": 5}})",
+            day);
+        ASSERT_TRUE(WriteFileAtomically(preferences, stored));
+        Preferences::Open(preferences);
+        EXPECT_TRUE(DailyAttendancePopup::HasRewardAvailableToday()) << day;
+        calendar.node().SetActive(true);
+        EXPECT_EQ(Picture(), "o......") << day;
+        EXPECT_EQ(PressAll(), 50) << day;
+        EXPECT_EQ(ReadFile(aside), stored) << day;
+        EXPECT_EQ(Preferences::GetInt("kept"), kept) << day;
+        std::filesystem::remove(aside);
+    }
+}
+
 TEST_F(AttendanceTest, ADateThatIsNoneRestartsTheCalendar) {
     for (const char* date : {"", "20250230", "2025615", "-2025061"}) {
         Preferences::SetString("Attendance_LastDate", date);
