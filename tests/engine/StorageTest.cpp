@@ -134,8 +134,11 @@ TEST_F(StorageTest, AFailedSaveSaysSoKeepsTheOldFileAndCanBeTriedAgain) {
     Write("preferences.json", R"({"level": 1})");
     Preferences::Open(file);
     Preferences::SetInt("level", 2);
+    int failures = 0;
+    Preferences::OnSaveFailed.Add(this, [&failures] { ++failures; });
     std::filesystem::create_directory(folder / "preferences.json.tmp");
     EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(ReadFile(file), R"({"level": 1})");
 
     std::filesystem::remove(folder / "preferences.json.tmp");

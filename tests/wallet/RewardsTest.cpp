@@ -90,6 +90,25 @@ TEST_F(AttendanceTest, ADayThatWasNotPaidStaysOpenUnlessItIsWorthNothing) {
     EXPECT_EQ(Picture(), "x......");
 }
 
+TEST_F(AttendanceTest, ADayThatCannotBeStoredIsRefusedAndPaysNothing) {
+    int refused = 0;
+    DailyAttendancePopup::OnUnrecorded.Add(this, [&refused] { ++refused; });
+    const std::filesystem::path blocked = preferences.string() + ".tmp";
+    std::filesystem::create_directory(blocked);
+    const auto coins = ReadFile(file);
+    EXPECT_EQ(PressAll(), 0);
+    calendar.GrantAdReward_Today();
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(ReadFile(file), coins);
+    EXPECT_EQ(Picture(), "o......");
+
+    std::filesystem::remove(blocked);
+    EXPECT_EQ(PressAll(), 50);
+    ComeBackAfter(0);
+    EXPECT_EQ(Picture(), "x......");
+    EXPECT_EQ(refused, 2);
+}
+
 TEST_F(AttendanceTest, ASlotOutsideTheCalendarIsDamageThatIsSetAside) {
     const std::filesystem::path aside = preferences.string() + ".damaged";
     for (const auto& [day, kept] : {std::pair{"99", 5}, {"-3", 5}, {"18446744073709551615", 0}}) {

@@ -88,10 +88,16 @@ bool Preferences::Save() {
     const std::string text = store.values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
     if (store.blocked || !WriteFileAtomically(store.file, text)) {
         Log::Warning("[Preferences] {} could not be written.", store.file.string());
+        OnSaveFailed();
         return false;
     }
     store.changed = false;
     return true;
+}
+
+bool Preferences::SaveEvenUnchanged() {
+    TheStore().changed = true;
+    return Save();
 }
 
 void Preferences::Reject(std::string_view key) {
