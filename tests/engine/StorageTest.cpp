@@ -1,5 +1,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Machine.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -82,7 +83,9 @@ TEST_F(StorageTest, EachDamagedPreferencesFileIsSetAside) {
                                                          {"", ".damaged-3"},
                                                          {deep, ".damaged-4"},
                                                          {R"({"level": {"inside": 1}})", ".damaged-5"},
-                                                         {R"({"level": 1, "sound": true})", ".damaged-6"}};
+                                                         {R"({"level": 1, "sound": true})", ".damaged-6"},
+                                                         {R"({"level": 18446744073709551615})", ".damaged-7"},
+                                                         {R"({"level": -2147483649})", ".damaged-8"}};
     for (const auto& [damage, suffix] : cases) {
         Write("preferences.json", damage);
         Preferences::Open(file);
@@ -93,12 +96,49 @@ TEST_F(StorageTest, EachDamagedPreferencesFileIsSetAside) {
     for (const auto& [damage, suffix] : cases) EXPECT_TRUE(ReadFile(file.string() + suffix) == damage) << suffix;
 }
 
+TEST_F(StorageTest, AFileOutOfAllMeasureIsRefusedUnreadAndTheGameStartsOrNamesIt) {
+    constexpr std::uintmax_t huge = std::uintmax_t{1} << 40;
+    const auto swell = [this](std::string_view name) {
+        Write(name, "{}");
+        std::filesystem::resize_file(folder / name, huge);
+    };
+
+    swell("preferences.json");
+    Preferences::Open(file);
+    EXPECT_TRUE(Logged("set aside"));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), huge);
+    Preferences::SetInt("level", 1);
+    EXPECT_TRUE(Preferences::Save());
+
+    std::filesystem::create_directories(folder / "lib");
+    Write("lib/builtin.glsl", "");
+    swell("sky.frag");
+    swell("device-id");
+    swell("stars.bin");
+    Write("manifest.tsv", fmt::format("stars.bin\t{}\t{:016x}\n", 4, 0));
+    const std::pair<std::function<void()>, const char*> games[] = {
+        {[this] { ShaderSource(folder, "sky"); }, "sky.frag"},
+        {[this] { StableIdentifier(folder, folder / "machine-id"); }, "device-id"},
+        {[this] { Assets::Verify(folder); }, "stars.bin"}};
+    for (const auto& [start, name] : games) {
+        try {
+            start();
+            ADD_FAILURE() << name << " was taken";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr((folder / name).string()));
+        }
+    }
+}
+
 TEST_F(StorageTest, AFailedSaveSaysSoKeepsTheOldFileAndCanBeTriedAgain) {
     Write("preferences.json", R"({"level": 1})");
     Preferences::Open(file);
     Preferences::SetInt("level", 2);
+    int failures = 0;
+    Preferences::OnSaveFailed.Add(this, [&failures] { ++failures; });
     std::filesystem::create_directory(folder / "preferences.json.tmp");
     EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(ReadFile(file), R"({"level": 1})");
 
     std::filesystem::remove(folder / "preferences.json.tmp");

@@ -55,6 +55,14 @@ TEST_F(ScriptTest, RepeatsAreCappedBeforeTheyTakeTheMemory) {
     EXPECT_THAT(Failure("repeat 100000\nrepeat 100000\na\nend\nend\n"), HasSubstr(":1: the repeat would"));
 }
 
+TEST_F(ScriptTest, DeeplyNestedOrEmptyRepeatsUnrollAtOnce) {
+    std::string nested;
+    for (int depth = 0; depth < 100'000; ++depth) nested += "repeat 1\na\n";
+    for (int depth = 0; depth < 100'000; ++depth) nested += "end\n";
+    EXPECT_EQ(Read(nested).size(), 100'000u);
+    EXPECT_THAT(Read("a\nrepeat 2000000000\nend\nb\n"), testing::SizeIs(2));
+}
+
 TEST(PathInside, ANameMayHoldFoldersButNotLeaveItsOwn) {
     EXPECT_EQ(PathInside("shots", "mars/after.png"), std::filesystem::path("shots/mars/after.png"));
     for (const char* name : {"/tmp/x.png", "../x.png", "a/../../x.png", "a/..", ""}) {

@@ -90,6 +90,45 @@ TEST_F(AttendanceTest, ADayThatWasNotPaidStaysOpenUnlessItIsWorthNothing) {
     EXPECT_EQ(Picture(), "x......");
 }
 
+TEST_F(AttendanceTest, ADayThatCannotBeStoredIsRefusedAndPaysNothing) {
+    int refused = 0;
+    DailyAttendancePopup::OnUnrecorded.Add(this, [&refused] { ++refused; });
+    const std::filesystem::path blocked = preferences.string() + ".tmp";
+    std::filesystem::create_directory(blocked);
+    const auto coins = ReadFile(file);
+    EXPECT_EQ(PressAll(), 0);
+    calendar.GrantAdReward_Today();
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(ReadFile(file), coins);
+    EXPECT_EQ(Picture(), "o......");
+
+    std::filesystem::remove(blocked);
+    EXPECT_EQ(PressAll(), 50);
+    ComeBackAfter(0);
+    EXPECT_EQ(Picture(), "x......");
+    EXPECT_EQ(refused, 2);
+}
+
+TEST_F(AttendanceTest, ASlotOutsideTheCalendarIsDamageThatIsSetAside) {
+    const std::filesystem::path aside = preferences.string() + ".damaged";
+    for (const auto& [day, kept] : {std::pair{"99", 5}, {"-3", 5}, {"18446744073709551615", 0}}) {
+        calendar.node().SetActive(false);
+        const std::string stored = fmt::format(
+            R"({{"Attendance_CurrentDay": {}, "Attendance_ClaimedToday": 1, "Attendance_LastDate": "20250615", )"
+            R"("kept": 5}})",
+            day);
+        ASSERT_TRUE(WriteFileAtomically(preferences, stored));
+        Preferences::Open(preferences);
+        EXPECT_TRUE(DailyAttendancePopup::HasRewardAvailableToday()) << day;
+        calendar.node().SetActive(true);
+        EXPECT_EQ(Picture(), "o......") << day;
+        EXPECT_EQ(PressAll(), 50) << day;
+        EXPECT_EQ(ReadFile(aside), stored) << day;
+        EXPECT_EQ(Preferences::GetInt("kept"), kept) << day;
+        std::filesystem::remove(aside);
+    }
+}
+
 TEST_F(AttendanceTest, ADateThatIsNoneRestartsTheCalendar) {
     for (const char* date : {"", "20250230", "2025615", "-2025061"}) {
         Preferences::SetString("Attendance_LastDate", date);

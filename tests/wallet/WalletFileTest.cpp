@@ -146,6 +146,12 @@ TEST_F(WalletFileTest, AFileThatCannotBeReadPausesPaymentsAndNeverFallsBackToThe
     Device::Get().identifier = "another device";
     ExpectLocked(fixtures[0]);
     EXPECT_EQ(Preferences::GetString("Vantor.App.Persistent"), mirror);
+
+    constexpr std::uintmax_t huge = std::uintmax_t{1} << 40;
+    std::filesystem::resize_file(file, huge);
+    EXPECT_FALSE(Restart().IsReady());
+    EXPECT_TRUE(Logged("Payments are paused"));
+    EXPECT_EQ(std::filesystem::file_size(file), huge);
 }
 
 TEST_F(WalletFileTest, UpgradesVersionOneAndCarriesPurchases) {

@@ -58,9 +58,13 @@ std::vector<Step> Unrolled(const std::vector<Step>& written, const std::filesyst
             if (open.empty()) Fail("{}:{}: end without a repeat", file.string(), step.line);
             const auto [begin, count, line] = open.back();
             open.pop_back();
-            const std::vector<Step> block(steps.begin() + static_cast<std::ptrdiff_t>(begin), steps.end());
-            if (steps.size() + block.size() * static_cast<std::size_t>(count - 1) > mostSteps)
+            // A block played once, or one without steps, is already written out. Any other copies at least as many
+            // steps as it adds, so the unrolling takes time in step with the script that it makes, however deep the
+            // blocks are nested.
+            if (count == 1 || steps.size() == begin) continue;
+            if (steps.size() + (steps.size() - begin) * static_cast<std::size_t>(count - 1) > mostSteps)
                 Fail("{}:{}: the repeat would make the script longer than {} steps", file.string(), line, mostSteps);
+            const std::vector<Step> block(steps.begin() + static_cast<std::ptrdiff_t>(begin), steps.end());
             for (int copy = 1; copy < count; ++copy) steps.insert(steps.end(), block.begin(), block.end());
         } else {
             steps.push_back(step);

@@ -3,6 +3,7 @@
 #include "Globe.h"
 #include "Sight.h"
 #include "engine/input/Screen.h"
+#include "engine/storage/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ShownGraphics.h"
@@ -47,6 +48,11 @@ void BlockWalletSaves(Stage& stage, const Step&) {
         if (!wallet.IsReady()) Fail("the wallet cannot be read");
         std::filesystem::create_directories(wallet.FilePath().string() + ".tmp");
     });
+}
+
+void BlockPreferenceSaves(Stage& stage, const Step&) {
+    stage.game.EditStoredData(
+        [] { std::filesystem::create_directories(Device::Get().dataFolder / "preferences.json.tmp"); });
 }
 
 void Slide(Stage& stage, const Step& step) {
@@ -131,6 +137,7 @@ constexpr StepKind kinds[] = {
     {"pref KEY VALUE", StorePreference, true},
     {"coins N", StoreCoins, true},
     {"block-wallet-saves", BlockWalletSaves, true},
+    {"block-preference-saves", BlockPreferenceSaves, true},
     {"wait SECONDS", [](Stage& stage, const Step& step) { stage.game.RunSeconds(step.Number(0)); }},
     {"wait-hidden PATH SECONDS", WaitUntilHidden},
     {"tap PATH", [](Stage& stage, const Step& step) { stage.hand.Tap(NodeAt(step.words[0])); }},

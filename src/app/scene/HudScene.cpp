@@ -4,6 +4,7 @@
 #include "engine/services/ClipboardShareSheet.h"
 #include "engine/services/LocalBrowser.h"
 #include "engine/services/LocalConsent.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "impacts/selection/PickHint.h"
 #include "mars/mode/MarsSimulationController.h"
@@ -13,6 +14,7 @@
 #include "shell/hud/UIManager.h"
 #include "shell/menu/TopBarMenuController.h"
 #include "wallet/ads/Kestrune_Consent_Controller.h"
+#include "wallet/rewards/DailyAttendancePopup.h"
 #include "wallet/store/DataController.h"
 #include "weather/cyclone/CycloneDisasterController.h"
 
@@ -50,6 +52,16 @@ void BindWalletFaults(ToastMessage& toast) {
     });
 }
 
+/// A day's reward that could not be stored is refused as coins that could not be, and settings that cannot be saved
+/// are told once, for every change after the first would say the same.
+void BindUnsavedProgress(ToastMessage& toast) {
+    DailyAttendancePopup::OnUnrecorded.Bind(
+        &toast, [&toast] { toast.ShowLocalized(Localization::mainTable, "ATTENDANCE_UNSAVED"); });
+    Preferences::OnSaveFailed.Bind(&toast, [&toast, told = false]() mutable {
+        if (!std::exchange(told, true)) toast.ShowLocalized(Localization::mainTable, "SETTINGS_UNSAVED");
+    });
+}
+
 /// A dialog over the settings, with nothing but a text to read.
 Label& AddReading(Node& canvas, std::string name, std::string titleKey) {
     Node& dialog = AddDialog(canvas, std::move(name), std::move(titleKey), 960);
@@ -83,6 +95,7 @@ void BuildHud(MainScene& scene) {
     ToastMessage& toast = BuildToast(canvas);
     BindShare(canvas, toast);
     BindWalletFaults(toast);
+    BindUnsavedProgress(toast);
     BuildPrivacyPages(canvas);
     canvas.Add<UIClickSfxBinder>();
 

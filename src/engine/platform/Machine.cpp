@@ -6,16 +6,18 @@
 #include <SDL.h>
 #include <ctime>
 #include <fmt/core.h>
-#include <fstream>
 #include <malloc.h>
+#include <sstream>
 #include <xxhash.h>
 
 namespace pelmora {
 namespace {
 
+/// Empty when the file cannot be read, or is far longer than an identifier.
 std::string FirstLine(const std::filesystem::path& file) {
+    std::istringstream text(ReadFile(file, 4096).value_or(""));
     std::string line;
-    std::getline(std::ifstream(file), line);
+    std::getline(text, line);
     return line;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/render/ShaderSource.h"
 
 #include "engine/storage/Assets.h"
+#include "engine/storage/Files.h"
 
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -27,8 +27,10 @@ std::string ShaderSource::ReadStage(const std::string& file) {
 
 std::string ShaderSource::Expand(const std::string& file, std::set<std::string>& included) {
     if (!included.insert(file).second) return {};
-    std::ifstream input(folder / file);
-    if (!input) throw AssetError((folder / file).string() + " is missing. Restore it with: git restore assets");
+    const std::optional<std::string> source = ReadFile(folder / file, Assets::mostSourceBytes);
+    if (!source)
+        throw AssetError((folder / file).string() + " is missing or damaged. Restore it with: git restore assets");
+    std::istringstream input(*source);
 
     const std::string fileNumber = std::to_string(files.size());
     files.push_back(file);

@@ -32,6 +32,8 @@ const std::filesystem::path& BuildFolder() {
 
 /// In pieces that stay in the cache: the baked files are far larger than what a run holds of them.
 bool Matches(const std::filesystem::path& file, std::uint64_t size, std::uint64_t hash) {
+    std::error_code failure;
+    if (std::filesystem::file_size(file, failure) != size || failure) return false; // Before hours of reading.
     std::ifstream in(file, std::ios::binary);
     std::vector<char> piece(128 * 1024);
     XXH3_state_t state{};
@@ -57,7 +59,7 @@ std::filesystem::path Assets::BakedFolder() {
 
 std::string Assets::ReadSource(std::string_view path) {
     const std::filesystem::path file = SourceFolder() / path;
-    if (auto bytes = ReadFile(file)) return std::move(*bytes);
+    if (auto bytes = ReadFile(file, mostSourceBytes)) return std::move(*bytes);
     throw AssetError(fmt::format("{} cannot be read. Run git restore assets to bring it back.", file.string()));
 }
 
@@ -71,7 +73,7 @@ void Assets::ThrowDamaged(std::string_view path) {
 }
 
 void Assets::Verify(const std::filesystem::path& folder) {
-    const std::string manifest = ReadFile(folder / manifestFileName).value_or("");
+    const std::string manifest = ReadFile(folder / manifestFileName, mostSourceBytes).value_or("");
     if (manifest.empty()) ThrowBadBakedFile(folder / manifestFileName);
 
     std::istringstream lines(manifest);

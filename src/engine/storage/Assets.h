@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,10 @@ struct Assets {
     static std::filesystem::path SourceFolder();
     static std::filesystem::path BakedFolder();
 
-    /// These throw `AssetError`.
+    /// A hand-written file far larger than this is damage.
+    static constexpr std::uintmax_t mostSourceBytes = 1 << 20;
+
+    /// These throw `AssetError`, also for a file out of all measure.
     static std::string ReadSource(std::string_view path);
     static std::string ReadBaked(std::string_view path);
     /// Checks every baked file against the manifest.

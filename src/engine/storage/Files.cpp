@@ -31,10 +31,10 @@ bool SyncFolderOf(const std::filesystem::path& file) {
 
 } // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uintmax_t most) {
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(file, failure);
-    if (failure) return std::nullopt;
+    if (failure || size > most) return std::nullopt;
     const OpenFile in(std::fopen(file.c_str(), "rb"));
     if (!in) return std::nullopt;
     std::string bytes(size, '\0');

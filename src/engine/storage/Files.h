@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,8 +8,12 @@
 
 namespace pelmora {
 
-/// Nothing when the file is missing or cannot be read to its end.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// Far more than the largest file that the game ships or writes, and little beside the memory that it runs in.
+constexpr std::uintmax_t mostFileBytes = std::uintmax_t{512} << 20;
+
+/// Nothing when the file is missing, holds more than `most` bytes, or cannot be read to its end: a file grown out of
+/// all measure is refused before it takes the memory.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uintmax_t most = mostFileBytes);
 
 /// Leaves either the old file or the whole new one, even if the power fails, and tells whether the new one is there
 /// for good: false may still leave it in place when only the sync of its folder failed.

@@ -35,31 +35,51 @@ void Set(std::string_view key, Json value) {
     TheStore().changed = true;
 }
 
+/// A few dozen short values, and the wallet's mirror: a file far larger than this is damage.
+constexpr std::uintmax_t mostBytes = 4 << 20;
+
+/// As `SetInt` stores them: an unsigned number reads as one, but one past the range would wrap.
+bool IsInt(const Json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
 /// The store holds integers and texts at the top of one object. Anything else is damage, such as a file nested so deep
 /// that writing it back would overflow the stack.
 Json ParseFlat(std::string_view text) {
     Json values = Json::parse(text, nullptr, false);
-    const auto flat = [](const Json& value) { return value.is_number_integer() || value.is_string(); };
+    const auto flat = [](const Json& value) { return IsInt(value) || value.is_string(); };
     if (!values.is_object() || !std::ranges::all_of(values, flat)) return Json::value_t::discarded;
     return values;
+}
+
+/// Moves a damaged file out of the way, or blocks every save so that it is never written over.
+void SetAsideDamaged(Store& store, std::string_view damage) {
+    if (const auto aside = SetAside(store.file)) {
+        Log::Warning("[Preferences] {} {}, and was set aside as {}.", store.file.string(), damage, aside->string());
+    } else {
+        Log::Warning("[Preferences] {} {} and cannot be set aside, so nothing will be saved.", store.file.string(),
+                     damage);
+        store.blocked = true;
+    }
+}
+
+bool Exists(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return !file.empty() && std::filesystem::exists(file, ignored);
 }
 
 } // namespace
 
 void Preferences::Open(const std::filesystem::path& file) {
     Store& store = TheStore() = {.file = file};
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) return;
+    if (!Exists(file)) return;
 
-    Json values = ParseFlat(ReadFile(file).value_or(""));
-    if (values.is_object()) {
+    Json values = ParseFlat(ReadFile(file, mostBytes).value_or(""));
+    if (values.is_object())
         store.values = std::move(values);
-    } else if (const auto aside = SetAside(file)) {
-        Log::Warning("[Preferences] {} cannot be read, and was set aside as {}.", file.string(), aside->string());
-    } else {
-        Log::Warning("[Preferences] {} can be neither read nor set aside, so nothing will be saved.", file.string());
-        store.blocked = true;
-    }
+    else
+        SetAsideDamaged(store, "cannot be read");
 }
 
 bool Preferences::Save() {
@@ -68,10 +88,24 @@ bool Preferences::Save() {
     const std::string text = store.values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
     if (store.blocked || !WriteFileAtomically(store.file, text)) {
         Log::Warning("[Preferences] {} could not be written.", store.file.string());
+        OnSaveFailed();
         return false;
     }
     store.changed = false;
     return true;
+}
+
+bool Preferences::SaveEvenUnchanged() {
+    TheStore().changed = true;
+    return Save();
+}
+
+void Preferences::Reject(std::string_view key) {
+    Store& store = TheStore();
+    if (store.values.erase(key) == 0) return;
+    store.changed = true;
+    if (Exists(store.file) && !store.blocked)
+        SetAsideDamaged(store, fmt::format("holds a \"{}\" that cannot be used", key));
 }
 
 bool Preferences::Has(std::string_view key) {
@@ -80,8 +114,7 @@ bool Preferences::Has(std::string_view key) {
 
 int Preferences::GetInt(std::string_view key, int fallback) {
     const Json* value = Find(key);
-    return value && value->is_number_integer() && std::in_range<int>(value->get<std::int64_t>()) ? value->get<int>()
-                                                                                                 : fallback;
+    return value && IsInt(*value) ? value->get<int>() : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

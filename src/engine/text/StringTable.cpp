@@ -1,9 +1,9 @@
 #include "engine/text/StringTable.h"
 
 #include "engine/storage/Assets.h"
+#include "engine/storage/Files.h"
 
 #include <fmt/core.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace pelmora {
@@ -20,7 +20,9 @@ StringTable ReadStringTable(const std::filesystem::path& folder) {
     StringTable table;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() != ".json") continue;
-        const auto entries = nlohmann::json::parse(std::ifstream(file.path()), nullptr, false);
+        const std::optional<std::string> text = ReadFile(file.path(), Assets::mostSourceBytes);
+        if (!text) Refuse(file, "cannot be read");
+        const auto entries = nlohmann::json::parse(*text, nullptr, false);
         if (!entries.is_object()) Refuse(file, "is damaged");
         for (const auto& [key, value] : entries.items()) {
             if (!value.is_string()) Refuse(file, fmt::format("has no text for \"{}\"", key));

@@ -22,8 +22,12 @@ std::optional<sys_days> ParseDate(const std::string& text) {
 } // namespace
 
 Attendance Attendance::Load() {
-    return {Preferences::GetInt(KEY_CURRENT_DAY), Preferences::GetInt(KEY_CLAIMED_TODAY) == 1,
-            ParseDate(Preferences::GetString(KEY_LAST_DATE))};
+    const int day = Preferences::GetInt(KEY_CURRENT_DAY);
+    if (day < 0 || day >= days) {
+        Preferences::Reject(KEY_CURRENT_DAY);
+        return {};
+    }
+    return {day, Preferences::GetInt(KEY_CLAIMED_TODAY) == 1, ParseDate(Preferences::GetString(KEY_LAST_DATE))};
 }
 
 void Attendance::Store() const {

@@ -13,6 +13,7 @@ struct Attendance {
     bool claimedToday = false;
     std::optional<std::chrono::sys_days> lastDate; ///< The local date that the other two speak of.
 
+    /// A slot out of the calendar is damage: the preferences set their file aside, and the calendar starts over.
     static Attendance Load();
     /// Saves the preferences. It needs a date.
     void Store() const;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Log.h"
 #include "engine/storage/Device.h"
+#include "engine/storage/Preferences.h"
 #include "wallet/store/DataController.h"
 
 namespace pelmora {
@@ -54,6 +55,9 @@ void DailyAttendancePopup::Claim(int dayIndex, bool viaAd) {
     const int amount = rewardAmounts[dayIndex] * (viaAd ? 2 : 1);
     const std::string reason = viaAd ? fmt::format("Daily attendance day {0} (x2 via ad)", dayIndex + 1)
                                      : fmt::format("Daily attendance day {0}", dayIndex + 1);
+    // The coins are stored before the day, so that nothing between the two saves loses a coin. A day that could not
+    // be stored would be paid again at every start, so the store is tried before anything is paid.
+    if (!Preferences::SaveEvenUnchanged()) return OnUnrecorded();
     if (amount > 0 && !(DataController::I && DataController::I->EarnCoins(amount, reason))) return;
 
     attendance.claimedToday = true;

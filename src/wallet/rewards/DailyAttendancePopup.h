@@ -27,10 +27,15 @@ public:
     std::array<int, Attendance::days> rewardAmounts{50, 75, 100, 125, 150, 175, 200};
     Ref<Node> redDot; ///< Shown while today's reward waits.
 
+    /// Raised when a claim is refused because the day could not be stored. Like the wallet's faults, it belongs to no
+    /// panel, so that the scene that tells the player listens before any panel is shown.
+    static inline Event<> OnUnrecorded;
+
     /// Also rolls the stored state over to today.
     static bool HasRewardAvailableToday();
 
-    // These ignore every slot but today's, and leave it open when the wallet cannot store the coins.
+    // These ignore every slot but today's, and leave it open when the wallet cannot store the coins or the
+    // preferences the day.
     void OnClickRewardNormal(int dayIndex) { Claim(dayIndex, false); }
     void GrantAdRewardForDay(int dayIndex) { Claim(dayIndex, true); }
     void GrantAdReward_Today() { GrantAdRewardForDay(attendance.currentDayIndex); }

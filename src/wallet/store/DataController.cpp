@@ -30,6 +30,9 @@ std::string ShortTypeName(const std::exception& failure) {
     return name.substr(name.rfind(':') + 1);
 }
 
+/// A record of the balance and a few purchases: a file far larger than this is damage, which pauses payments.
+constexpr std::uintmax_t mostWalletBytes = 1 << 20;
+
 /// A file that cannot even be looked at counts as there, so that nothing is written over it.
 bool MayExist(const std::filesystem::path& file) {
     std::error_code ignored;
@@ -72,7 +75,8 @@ void DataController::Load() {
 
 std::optional<PersistentState> DataController::ReadStored(bool fromFile) {
     try {
-        const std::optional<std::string> payload = fromFile ? ReadFile(FilePath()) : Preferences::GetString(prefsKey);
+        const std::optional<std::string> payload =
+            fromFile ? ReadFile(FilePath(), mostWalletBytes) : Preferences::GetString(prefsKey);
         if (!payload) throw FileError("Cannot read the wallet");
         std::optional<PersistentState> record = PersistentState::FromJson(Crypto::Decrypt(*payload, Key()));
         if (!record) return std::nullopt;
@@ -92,7 +96,7 @@ bool DataController::Commit(const PersistentState& candidate) {
         AtomicWalletFile::Write(FilePath(), payload);
     } catch (const std::exception& failure) {
         // A replace may report a failure and have happened all the same.
-        if (payload.empty() || ReadFile(FilePath()) != payload) {
+        if (payload.empty() || ReadFile(FilePath(), mostWalletBytes) != payload) {
             Log::Error("[Wallet] Save deferred: {}", ShortTypeName(failure));
             return false;
         }
