@@ -105,7 +105,13 @@ BlackHolePlanetVfxBinder& PrepareEarth(MainScene& scene, QorPlanet& planet) {
     planet.blackHoleMarker = scene.surface->CreateChild("BlackHoleMarker");
     auto& binder = scene.earth->Add<BlackHolePlanetVfxBinder>();
     binder.diskInnerRadius = diskInnerRadius;
-    binder.fadeEndStrength = 25; // Some seven seconds, so that the air and the clouds are seen to go.
+    // The fades sink the air's ground and the clouds into the crust within the first second. The haze, which finds
+    // its ground at that sunken radius, would then veil the planet in white, and where its coarse shell crossed the
+    // crust the ground would show through the middle of each of its flats, a grid of dark spots over the whole Earth.
+    // The black hole takes them at once instead.
+    binder.Atmo = scene.earth->At("Atmosphere");
+    binder.Cloud = scene.earth->At("Clouds");
+    binder.fadeEndStrength = 25; // Some seven seconds, so that the aurora is seen to go.
     // A strong swirl turns the pull near the horizon past a right angle and flings the crust away instead of
     // winding it into the disk.
     binder.swirlMin = 2;

@@ -6,10 +6,10 @@
 
 namespace pelmora {
 
-/// Keeps a hint that stands over the scene readable: it lays a plate under the shown lines of its node and of that
-/// node's children, even over the Sun, and moves and narrows them into the room between the panels and buttons on
-/// either side of them, a side panel that slides in among them. The plate is a sibling drawn before the hint, and shows
-/// exactly while the hint does.
+/// Keeps a hint that stands over the scene readable, even over the Sun: it lays a plate under the shown lines of its
+/// node and of that node's children, and keeps them in the room between the panels and buttons beside them, narrowing
+/// them while a side panel is slid in. The plate is a sibling drawn before the hint, and shows exactly while the hint
+/// does.
 class HintPlate : public Component {
 public:
     Ref<Image> plate;
