@@ -250,11 +250,12 @@ turned_by_the_thousand() {
     paste -d' ' "$1" "$2" | awk '$1 != "-" && $2 != "-" { n++; m += $1 != $2 } END { print n ? int(1000 * m / n) : 1000 }'
 }
 
-# globe_turns SECONDS COMPARISON COUNT: the coasts in the middle of the globe, with the menu open, move that much.
+# globe_turns SECONDS COMPARISON COUNT: the coasts in the middle of the globe, with the menu open, move that much. They
+# are looked at below the place that a pick takes, whose marker pulses.
 globe_turns() {
-    ground 300 250 260 240 >"$work/before"
+    ground 300 300 260 190 >"$work/before"
     sleep "$1"
-    ground 300 250 260 240 >"$work/after"
+    ground 300 300 260 190 >"$work/after"
     local turned
     turned=$(turned_by_the_thousand "$work/before" "$work/after")
     echo "$turned in a thousand"
