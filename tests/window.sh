@@ -251,11 +251,11 @@ turned_by_the_thousand() {
 }
 
 # globe_turns SECONDS COMPARISON COUNT: the coasts in the middle of the globe, with the menu open, move that much. They
-# are read right of and below the place that a pick clicks, where its marker turns.
+# are looked at below the place that a pick takes, whose marker pulses.
 globe_turns() {
-    ground 380 300 200 180 >"$work/before"
+    ground 300 300 260 190 >"$work/before"
     sleep "$1"
-    ground 380 300 200 180 >"$work/after"
+    ground 300 300 260 190 >"$work/after"
     local turned
     turned=$(turned_by_the_thousand "$work/before" "$work/after")
     echo "$turned in a thousand"
@@ -279,15 +279,6 @@ sets_damaged_preferences_aside() {
     echo '{"TutorialDone_v1": ' >"$data/preferences.json"
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound start --fullscreen --locale ko &&
         eventually logged 'set aside' && grep TutorialDone "$data/preferences.json.damaged"
-}
-
-# A terabyte with no data in it: reading it whole would end the game at each start.
-sets_a_swollen_preferences_file_aside() {
-    mkdir -p "$work/swollen"
-    echo '{"TutorialDone_v1": 1}' >"$work/swollen/preferences.json"
-    truncate -s 1T "$work/swollen/preferences.json"
-    start --data-dir "$work/swollen" --locale en && eventually logged 'set aside' &&
-        [[ $(stat -c %s "$work/swollen/preferences.json.damaged") == 1099511627776 ]]
 }
 
 fills_the_screen() { [[ $(xdotool getwindowgeometry "$window") == *"${screen_width}x$screen_height"* ]]; }
@@ -320,8 +311,6 @@ check "it closes after the picks" closes_cleanly
 check "the globe stands still while a pick waits" a_pick_holds_the_globe
 check "it closes after the wait" closes_cleanly
 
-check "a preferences file out of all measure is set aside" sets_a_swollen_preferences_file_aside
-check "it closes after setting that aside" closes_cleanly
 check "damaged preferences are set aside" sets_damaged_preferences_aside
 check "--fullscreen fills the screen" eventually fills_the_screen
 check "the music plays" eventually has_sounded

@@ -61,6 +61,16 @@ protected:
         RunFrames();
         ASSERT_TRUE(pick.isArmed()) << pick.name;
     }
+    void Tap(Vector2 point) {
+        Input::Press(0, point);
+        RunFrames();
+        Input::Release(0, point);
+        RunFrames();
+    }
+    static Vector2 OnScreen(Vector3 world) {
+        const Vector3 point = Camera::Main()->WorldToScreen(world);
+        return {point.x, point.y};
+    }
     void GoToMars() {
         Click("MarsFuncionMenu");
         while (mars.IsLoading()) RunFrames();
@@ -128,14 +138,9 @@ TEST_F(PickSceneTest, AResetOnMarsPutsTheEarthsPanelBackAndClearsTheStorms) {
 // as anywhere, the line goes and a marker stands on the place until the pick ends.
 TEST_F(PickSceneTest, EveryGlobePickShowsItsLineUntilTheTapAndThenMarksThePlace) {
     const Node& hint = Canvas().At("PickHint");
-    const Camera& camera = *Camera::Main();
     const Node& earth = *Built<EarthOrCameraRotate>().earth;
-    const auto onScreen = [&](Vector3 world) {
-        const Vector3 point = camera.WorldToScreen(world);
-        return Vector2{point.x, point.y};
-    };
-    const Vector2 middle = onScreen(earth.Position());
-    const float radius = Distance(onScreen(earth.Position() + camera.node().Right() * 1000), middle);
+    const Vector2 middle = OnScreen(earth.Position());
+    const float radius = Distance(OnScreen(earth.Position() + Camera::Main()->node().Right() * 1000), middle);
     const Vector2 tap = middle + Vector2{0.45f, 0.35f} * radius;
     for (const ArmedPick& pick : EveryPick()) {
         if (std::string_view(pick.name) == "black hole") continue;
@@ -143,19 +148,30 @@ TEST_F(PickSceneTest, EveryGlobePickShowsItsLineUntilTheTapAndThenMarksThePlace)
         EXPECT_TRUE(hint.IsActiveInHierarchy()) << pick.name;
         EXPECT_EQ(World::FindNode("Target marker"), nullptr) << pick.name;
 
-        Input::Press(0, tap);
-        RunFrames();
-        Input::Release(0, tap);
-        RunFrames();
+        Tap(tap);
         EXPECT_FALSE(hint.IsActiveInHierarchy()) << pick.name;
         const Node* marker = World::FindNode("Target marker");
         ASSERT_NE(marker, nullptr) << pick.name;
-        EXPECT_LT(Distance(onScreen(marker->Position()), tap), 0.03f * radius) << pick.name;
+        EXPECT_LT(Distance(OnScreen(marker->Position()), tap), 0.03f * radius) << pick.name;
 
         DisasterSelectionManager::Instance->CancelAll();
         RunFrames();
         EXPECT_EQ(World::FindNode("Target marker"), nullptr) << pick.name;
         EXPECT_FALSE(hint.IsActiveInHierarchy()) << pick.name;
+    }
+}
+
+// The storm's place is asked about in a popup that leaves the globe free: a later tap there moves the place, and the
+// marker with it.
+TEST_F(PickSceneTest, ALaterTapMovesTheCyclonesPlaceAndItsMarker) {
+    Arm(EveryPick()[3]);
+    const Vector2 middle = OnScreen(Built<EarthOrCameraRotate>().earth->Position());
+    for (const Vector2 tap : {middle + Vector2{-120, 90}, middle + Vector2{100, 140}}) {
+        Tap(tap);
+        const Node* marker = World::FindNode("Target marker");
+        ASSERT_NE(marker, nullptr);
+        EXPECT_LT(Distance(OnScreen(marker->Position()), tap), 10);
+        EXPECT_LT(Distance(OnScreen(CycloneDisasterController::Instance->Pick().WorldPoint()), tap), 10);
     }
 }
 
