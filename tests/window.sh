@@ -281,6 +281,15 @@ sets_damaged_preferences_aside() {
         eventually logged 'set aside' && grep TutorialDone "$data/preferences.json.damaged"
 }
 
+# A terabyte with no data in it: reading it whole would end the game at each start.
+sets_a_swollen_preferences_file_aside() {
+    mkdir -p "$work/swollen"
+    echo '{"TutorialDone_v1": 1}' >"$work/swollen/preferences.json"
+    truncate -s 1T "$work/swollen/preferences.json"
+    start --data-dir "$work/swollen" --locale en && eventually logged 'set aside' &&
+        [[ $(stat -c %s "$work/swollen/preferences.json.damaged") == 1099511627776 ]]
+}
+
 fills_the_screen() { [[ $(xdotool getwindowgeometry "$window") == *"${screen_width}x$screen_height"* ]]; }
 has_sounded() { [[ -n $(tr -d '\0' <"$work/sound" | head -c 1 | od -An) ]]; }
 
@@ -311,6 +320,8 @@ check "it closes after the picks" closes_cleanly
 check "the globe stands still while a pick waits" a_pick_holds_the_globe
 check "it closes after the wait" closes_cleanly
 
+check "a preferences file out of all measure is set aside" sets_a_swollen_preferences_file_aside
+check "it closes after setting that aside" closes_cleanly
 check "damaged preferences are set aside" sets_damaged_preferences_aside
 check "--fullscreen fills the screen" eventually fills_the_screen
 check "the music plays" eventually has_sounded
