@@ -3,6 +3,8 @@
 #include "celestial/collision/PlanetCollisionStageController.h"
 #include "celestial/collision/PlanetOrbitDesigner.h"
 #include "celestial/collision/RockyPlanetCollision.h"
+#include "engine/camera/FollowCamera.h"
+#include "shell/camera/EarthOrCameraRotate.h"
 #include "support/WorldTest.h"
 
 namespace pelmora {
@@ -118,6 +120,36 @@ TEST_F(CollisionStageTest, AChoiceDismissesTheConfirmationAndIsRefusedOnceTheCol
     RunFrames();
     EXPECT_EQ(stage->CurrentPlanet(), running);
     EXPECT_EQ(nbody->bodies.size(), 2);
+}
+
+TEST_F(CollisionStageTest, OnceLaunchedTheViewHoldsTheEarthBesideThePlanet) {
+    Node& camera = World::Create("Camera");
+    camera.Add<Camera>();
+    auto& follow = camera.Add<FollowCamera>();
+    auto& rig = camera.Add<EarthOrCameraRotate>();
+    rig.vcam = follow;
+    rig.earth = normalEarth;
+    rig.collisionOrbitTarget = stage->collisionViewTarget;
+    stage->cameraController = rig;
+    stage->SelectPlanetByIndex(1);
+    Node& planet = *stage->CurrentPlanet();
+    planet.Get<NBodyBody>()->radius = 400;
+    stage->earthNBody->radius = 60;
+    RunFrames();
+    const float aimed = rig.distance;
+    EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(planet.Position(), 1e-3f)) << "while the player aims";
+
+    nbody->simulationRunning = true;
+    nbody->timeScale = 0; // The bodies stay where they are put.
+    for (auto [body, at] :
+         {std::pair(planet.Get<NBodyBody>(), Vector3::zero), std::pair(stage->earthNBody.Get(), Vector3{5000, 0, 0})}) {
+        body->position = at;
+        body->ApplyToTransform();
+    }
+    RunFrames(240);
+    EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(Vector3{2500, 0, 0}, 1e-3f));
+    EXPECT_GT(rig.distance, aimed);
+    EXPECT_NEAR(rig.distance, DistanceToHold(2500 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
 }
 
 TEST_F(CollisionStageTest, KeepsTheViewOnThePlanetUntilItCollides) {

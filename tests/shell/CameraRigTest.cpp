@@ -203,6 +203,50 @@ TEST_F(CameraRigTest, TheCollisionViewHasItsOwnCentreAndLimits) {
     EXPECT_EQ(rig.earth, &globe);
 }
 
+TEST_F(CameraRigTest, TheCollisionViewStandsBackToHoldAllWithinItsReach) {
+    Node& centre = BodyAt(50'000);
+    rig.collisionOrbitTarget = centre;
+    rig.EnterCollisionView();
+    rig.SetCollisionViewDistance(1000);
+    const auto onScreen = [&](Vector3 point) {
+        const Vector3 p = camera.WorldToScreen(point);
+        return p.z > 0 && p.x >= 0 && p.x <= Screen::width && p.y >= 0 && p.y <= Screen::height;
+    };
+    struct View {
+        int width, height;
+        float pitch;
+    };
+    for (const View view : {View{1280, 720, 25}, View{1280, 720, 80}, View{1280, 720, -60}, View{720, 1280, 25}}) {
+        Screen::Resize(view.width, view.height);
+        rig.camPitch = view.pitch;
+        for (int i = 0; i < 180; ++i) {
+            rig.HoldInCollisionView(3000);
+            RunFrames();
+        }
+        for (int k = 0; k < 8; ++k) {
+            const float a = k * 45 * degToRad;
+            EXPECT_TRUE(onScreen(centre.Position() + Vector3{std::cos(a), 0, std::sin(a)} * 3000))
+                << view.width << "x" << view.height << " at " << view.pitch << " degrees, " << k * 45;
+        }
+        if (view.pitch == 25 && view.width > view.height) {
+            EXPECT_LT(rig.distance, 2.5f * 3000) << "and no farther than that needs";
+        }
+    }
+    Screen::Resize(1280, 720);
+    EXPECT_GE(rig.distMax, rig.distance) << "the zoom still reaches out";
+    rig.OnZoom(-1e6f);
+    for (int i = 0; i < 60; ++i) {
+        rig.HoldInCollisionView(3000);
+        RunFrames();
+    }
+    EXPECT_GT(rig.distance, 3000) << "and a zoom in is taken back";
+
+    rig.ExitCollisionView();
+    const float outside = rig.distance;
+    rig.HoldInCollisionView(1e6f);
+    EXPECT_EQ(rig.distance, outside);
+}
+
 TEST_F(CameraRigTest, ASuspensionRestoresOnlyATrackedBodyThatStillExists) {
     for (const bool survives : {true, false}) {
         Node& body = BodyAt(9000);

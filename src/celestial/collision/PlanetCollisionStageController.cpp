@@ -124,6 +124,7 @@ void PlanetCollisionStageController::SpawnAndFocusPlanet(const PlanetPreset& pre
         else
             earthStretch->SetTideSource(&planet, -1, -1, -1);
     }
+    launchedEarth = earthBody;
     if (nbodyController) {
         nbodyController->bodies.clear();
         if (earthBody) nbodyController->bodies.emplace_back(earthBody);
@@ -168,8 +169,18 @@ void PlanetCollisionStageController::SetupFragmentGravity(Node* planetInstance, 
 }
 
 void PlanetCollisionStageController::UpdateCollisionViewTargetPosition() {
-    if (collisionViewTarget && currentPlanetInstance)
-        collisionViewTarget->SetPosition(currentPlanetInstance->Position());
+    if (!collisionViewTarget || !currentPlanetInstance) return;
+    const Vector3 planet = currentPlanetInstance->Position();
+    if (!nbodyController || !nbodyController->simulationRunning || !launchedEarth || !currentPlanetNBody)
+        return collisionViewTarget->SetPosition(planet);
+    // The player paid to watch the Earth stretched and torn, which happens out where its orbit runs: the view holds
+    // the planet and an Earth drawn out to twice its width. The bodies' radii are their merge radii, nine tenths of
+    // their own.
+    const Vector3 earth = launchedEarth->node().Position();
+    collisionViewTarget->SetPosition(Lerp(planet, earth, 0.5f));
+    const float reach =
+        0.5f * Distance(planet, earth) + std::max(currentPlanetNBody->radius, 2 * launchedEarth->radius) / 0.9f;
+    if (cameraController) cameraController->HoldInCollisionView(reach);
 }
 
 void PlanetCollisionStageController::SetupCameraDistanceByScale() {

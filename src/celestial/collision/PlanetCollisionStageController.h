@@ -33,7 +33,9 @@ public:
 
     Ref<Node> earthCollision; ///< The collision Earth: spawn origin and default Earth source.
     Ref<Node> planetSpawnRoot;
-    Ref<Node> collisionViewTarget; ///< What the collision camera turns about; kept on the planet.
+    /// What the collision camera turns about: kept on the planet while the player aims, and halfway to the Earth once
+    /// it is launched, so that the view holds both until they meet.
+    Ref<Node> collisionViewTarget;
     Ref<EarthOrCameraRotate> cameraController;
     std::vector<PlanetPreset> planetPresets;
     Ref<PlanetCollisionNBodyController> nbodyController;
@@ -68,6 +70,7 @@ private:
     void HideEarthAndMoon();
 
     Ref<RockyPlanetCollision> _collisionScript;
+    Ref<NBodyBody> launchedEarth; ///< The Earth side of the current planet: the collision Earth or the proxy.
 };
 
 /// The collision view's distance for a planet of that world scale: 800 to 20000.

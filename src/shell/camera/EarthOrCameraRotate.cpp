@@ -1,5 +1,6 @@
 #include "shell/camera/EarthOrCameraRotate.h"
 
+#include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
@@ -151,6 +152,15 @@ void EarthOrCameraRotate::SetCollisionViewDistance(float targetDistance) {
     if (inCollisionView) distance = collisionStartDistance;
 }
 
+void EarthOrCameraRotate::HoldInCollisionView(float reach) {
+    if (!inCollisionView) return;
+    FindRayCam();
+    const float need = DistanceToHold(reach, camPitch, rayCam ? rayCam->fieldOfView : 40,
+                                      Screen::Size().x / std::max(1.0f, Screen::Size().y));
+    distMax = std::max(distMax, need);
+    if (distance < need) distance = Lerp(distance, need, std::min(1.0f, 3 * Time::delta));
+}
+
 void EarthOrCameraRotate::ExitCollisionView() {
     if (!vcam || !mainOrbitTarget) return;
     inCollisionView = false;
@@ -294,6 +304,14 @@ void EarthOrCameraRotate::FrameSpiral(float gap) {
     const float goal = isNear ? Lerp(1.5f * moonSplitDistance, moonMaxViewDistance, farness) : moonOrbitViewDistance;
     distance = MoveTowards(distance, goal, zoomPerSecond * Time::delta);
     camPitch = MoveTowards(camPitch, Lerp(70, 30, farness), pitchPerSecond * Time::delta);
+}
+
+float DistanceToHold(float reach, float pitchDegrees, float fieldOfView, float aspect) {
+    // A point `reach` towards the camera rises on screen by reach sin p and comes reach cos p nearer; one beside the
+    // centre stands out by reach at the full distance, across a width of `aspect` heights.
+    const float margin = 0.8f * std::tan(0.5f * fieldOfView * degToRad);
+    const float p = std::abs(pitchDegrees) * degToRad;
+    return reach * std::max(std::sin(p) / margin + std::cos(p), 1 / (margin * std::max(aspect, 0.01f)));
 }
 
 } // namespace pelmora

@@ -67,6 +67,9 @@ public:
     void SetCollisionViewDistance(float targetDistance);
     void ExitCollisionView();
     bool InCollisionView() const { return inCollisionView; }
+    /// Keeps all that lies within `reach` of the collision view's centre on screen, from wherever the view looks: the
+    /// view stands back as far as that takes, and the zoom reaches out at least so far. Outside the view, nothing.
+    void HoldInCollisionView(float reach);
 
     /// Turns the view until it looks down on this direction from the orbit centre, or from `tilt` degrees south of
     /// it, or until the player turns it. The view aims at the orbit centre again.
@@ -119,5 +122,9 @@ private:
     float lastRadiusFactor = 1;
     float viewedRadiusFactor = 1; ///< The one that the camera is placed for.
 };
+
+/// How far a view of that vertical field, pitch and width to height stands from a centre to hold all within `reach` of
+/// it on screen, with a fifth of the half height to spare.
+float DistanceToHold(float reach, float pitchDegrees, float fieldOfView, float aspect);
 
 } // namespace pelmora
