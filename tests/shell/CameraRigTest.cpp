@@ -240,6 +240,18 @@ TEST_F(CameraRigTest, TheCollisionViewStandsBackToHoldAllWithinItsReach) {
         RunFrames();
     }
     EXPECT_GT(rig.distance, 3000) << "and a zoom in is taken back";
+    for (int i = 0; i < 180; ++i) {
+        rig.HoldInCollisionView(100);
+        RunFrames();
+    }
+    EXPECT_NEAR(rig.distance, 400, 1) << "back in as the reach shrinks, to where the zoom had put it";
+    rig.OnZoom(2000);
+    const float zoomedOut = rig.distance;
+    for (int i = 0; i < 60; ++i) {
+        rig.HoldInCollisionView(100);
+        RunFrames();
+    }
+    EXPECT_EQ(rig.distance, zoomedOut) << "a zoom out stays";
 
     rig.ExitCollisionView();
     const float outside = rig.distance;

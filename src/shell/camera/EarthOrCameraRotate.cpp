@@ -158,7 +158,15 @@ void EarthOrCameraRotate::HoldInCollisionView(float reach) {
     const float need = DistanceToHold(reach, camPitch, rayCam ? rayCam->fieldOfView : 40,
                                       Screen::Size().x / std::max(1.0f, Screen::Size().y));
     distMax = std::max(distMax, need);
-    if (distance < need) distance = Lerp(distance, need, std::min(1.0f, 3 * Time::delta));
+    // Out as far as the bodies need, and back in to the player's own distance as they close again, unless the player
+    // has zoomed in the meantime.
+    if (distance != heldDistance) heldOut = false;
+    if (distance < need && !heldOut) {
+        heldOut = true;
+        distanceBeforeHold = distance;
+    }
+    if (heldOut) distance = Lerp(distance, std::max(need, distanceBeforeHold), std::min(1.0f, 3 * Time::delta));
+    heldDistance = distance;
 }
 
 void EarthOrCameraRotate::ExitCollisionView() {

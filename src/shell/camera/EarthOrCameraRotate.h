@@ -68,7 +68,8 @@ public:
     void ExitCollisionView();
     bool InCollisionView() const { return inCollisionView; }
     /// Keeps all that lies within `reach` of the collision view's centre on screen, from wherever the view looks: the
-    /// view stands back as far as that takes, and the zoom reaches out at least so far. Outside the view, nothing.
+    /// view stands back as far as that takes, and comes back in as the reach shrinks, and the zoom reaches out at least
+    /// so far. Outside the view, nothing.
     void HoldInCollisionView(float reach);
 
     /// Turns the view until it looks down on this direction from the orbit centre, or from `tilt` degrees south of
@@ -118,6 +119,9 @@ private:
     float distanceBeforeClose = 0;
     Vector3 landingAim; ///< From the orbit centre, what the view aims at once a tracked body has landed.
     bool inCollisionView = false;
+    bool heldOut = false; ///< The collision view stands farther back than the player put it, to hold the bodies.
+    float distanceBeforeHold = 0;
+    float heldDistance = 0; ///< Where the hold left the view; any other distance is the player's.
     bool draggingEarth = false;
     float lastRadiusFactor = 1;
     float viewedRadiusFactor = 1; ///< The one that the camera is placed for.
