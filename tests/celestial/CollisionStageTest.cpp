@@ -150,6 +150,12 @@ TEST_F(CollisionStageTest, OnceLaunchedTheViewHoldsTheEarthBesideThePlanet) {
     EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(Vector3{2500, 0, 0}, 1e-3f));
     EXPECT_GT(rig.distance, aimed);
     EXPECT_NEAR(rig.distance, DistanceToHold(2500 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
+
+    stage->earthNBody->position = {0, 0, 50'000}; // Flung away: let go at twice the 2600 where the tides begin.
+    stage->earthNBody->ApplyToTransform();
+    RunFrames(240);
+    EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(Vector3{0, 0, 2600}, 1e-2f));
+    EXPECT_NEAR(rig.distance, DistanceToHold(2600 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
 }
 
 TEST_F(CollisionStageTest, KeepsTheViewOnThePlanetUntilItCollides) {

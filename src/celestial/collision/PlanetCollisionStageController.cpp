@@ -174,12 +174,14 @@ void PlanetCollisionStageController::UpdateCollisionViewTargetPosition() {
     if (!nbodyController || !nbodyController->simulationRunning || !launchedEarth || !currentPlanetNBody)
         return collisionViewTarget->SetPosition(planet);
     // The player paid to watch the Earth stretched and torn, which happens out where its orbit runs: the view holds
-    // the planet and an Earth drawn out to twice its width. The bodies' radii are their merge radii, nine tenths of
-    // their own.
-    const Vector3 earth = launchedEarth->node().Position();
-    collisionViewTarget->SetPosition(Lerp(planet, earth, 0.5f));
-    const float reach =
-        0.5f * Distance(planet, earth) + std::max(currentPlanetNBody->radius, 2 * launchedEarth->radius) / 0.9f;
+    // the planet and an Earth drawn out to twice its width. One flung away is let go at twice the distance where the
+    // tides begin, or the view would follow it until both were specks. The bodies' radii are their merge radii, nine
+    // tenths of their own.
+    const Vector3 toEarth = launchedEarth->node().Position() - planet;
+    const float apart = toEarth.Length();
+    const float held = earthStretch ? std::min(apart, 2 * earthStretch->rocheEnterDistance) : apart;
+    collisionViewTarget->SetPosition(apart > 0 ? planet + toEarth * (0.5f * held / apart) : planet);
+    const float reach = 0.5f * held + std::max(currentPlanetNBody->radius, 2 * launchedEarth->radius) / 0.9f;
     if (cameraController) cameraController->HoldInCollisionView(reach);
 }
 
