@@ -12,7 +12,7 @@ namespace {
 class BlackHoleSceneTest : public MainSceneTest {
 protected:
     BlackHoleSceneTest() {
-        Ref(World::FindNode("Canvas"))->At("AttendancePanel").SetActive(false);
+        Canvas().At("AttendancePanel").SetActive(false);
         auto& flow = Built<BlackHolePlacementFlow>();
         flow.StartChoosing();
         RunFrames();

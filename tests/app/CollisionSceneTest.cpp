@@ -9,18 +9,10 @@
 namespace pelmora {
 namespace {
 
-bool Overlap(Rect a, Rect b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// The collision stage as the player opens it from the Space tab.
 class CollisionSceneTest : public MainSceneTest {
 protected:
     CollisionSceneTest() { Canvas().At("AttendancePanel").SetActive(false); }
-
-    static Node& Canvas() { return *Ref(World::FindNode("Canvas")); }
-    static void Click(std::string_view path) { Canvas().At(path).Get<Button>()->onClick(); }
-    static Rect OnScreen(std::string_view path) { return Canvas().At(path).Get<UiRect>()->ScreenRect(); }
 };
 
 // The drag hint lies over the Sun's bright disc, and the player may open the menu again beside it.
@@ -38,17 +30,17 @@ TEST_F(CollisionSceneTest, TheDragHintStaysOnItsPlateAndClearOfTheMenuAtEverySha
             Screen::Resize(width, 1080);
             RunFrames(2);
             const Rect screen{{0, 0}, Screen::Size()};
-            const Rect menu = OnScreen("Menu"), button = OnScreen("TopBar/TopBarMenu/MenuButton");
+            const Rect menu = ScreenRectOf("Menu"), button = ScreenRectOf("TopBar/TopBarMenu/MenuButton");
             ASSERT_LT(menu.min.x, screen.max.x) << "the menu is open";
 
-            const Rect plate = OnScreen("PlanetGuideTextPlate");
+            const Rect plate = ScreenRectOf("PlanetGuideTextPlate");
             EXPECT_TRUE(Canvas().At("PlanetGuideTextPlate").IsActiveInHierarchy());
             EXPECT_GT(Canvas().At("PlanetGuideTextPlate").Get<Image>()->color.a, 0.8f);
             for (Label* line : guide.GetAllInChildren<Label>()) {
                 const Rect text = line->node().Get<UiRect>()->ScreenRect();
                 EXPECT_FALSE(line->Overflows());
-                EXPECT_FALSE(Overlap(text, menu));
-                EXPECT_FALSE(Overlap(text, button));
+                EXPECT_FALSE(text.Overlaps(menu));
+                EXPECT_FALSE(text.Overlaps(button));
                 EXPECT_GE(text.min.x, screen.min.x);
                 // Its glyphs lie on the plate.
                 const float half = std::min(line->WishedWidth().preferred, text.Width()) / 2;
@@ -57,8 +49,8 @@ TEST_F(CollisionSceneTest, TheDragHintStaysOnItsPlateAndClearOfTheMenuAtEverySha
                 EXPECT_LE(plate.min.y, text.min.y);
                 EXPECT_GE(plate.max.y, text.max.y);
             }
-            EXPECT_FALSE(Overlap(plate, menu));
-            EXPECT_FALSE(Overlap(plate, button));
+            EXPECT_FALSE(plate.Overlaps(menu));
+            EXPECT_FALSE(plate.Overlaps(button));
         }
 
     // The plate goes with the hint once the player starts to drag.

@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "app/MainScene.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "support/WorldTest.h"
 
 namespace pelmora {
@@ -17,6 +19,11 @@ protected:
         for (int frame = 0; frame < 600 && world().SceneName() != "MainScene"; ++frame) RunFrames();
         RunFrames(2);
     }
+
+    static Node& Canvas() { return *Ref(World::FindNode("Canvas")); }
+    /// Presses the button as a tap would, wherever it lies.
+    static void Click(std::string_view path) { Canvas().At(path).Get<Button>()->onClick(); }
+    static Rect ScreenRectOf(std::string_view path) { return Canvas().At(path).Get<UiRect>()->ScreenRect(); }
 };
 
 } // namespace pelmora

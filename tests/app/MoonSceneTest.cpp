@@ -12,9 +12,6 @@ class MoonSceneTest : public MainSceneTest {
 protected:
     MoonSceneTest() { Canvas().At("AttendancePanel").SetActive(false); }
 
-    static Node& Canvas() { return *Ref(World::FindNode("Canvas")); }
-    static void Click(std::string_view path) { Canvas().At(path).Get<Button>()->onClick(); }
-
     /// Whether the Earth stands between the eye and that point.
     static bool BehindTheEarth(Vector3 eye, Vector3 point) {
         const Vector3 earth = Ref(World::FindNode("Earth"))->Position();

@@ -54,8 +54,6 @@ protected:
         Canvas().At("AttendancePanel").SetActive(false);
     }
 
-    static Node& Canvas() { return *Ref(World::FindNode("Canvas")); }
-    static void Click(std::string_view path) { Canvas().At(path).Get<Button>()->onClick(); }
     void Arm(const ArmedPick& pick) {
         Click(pick.button);
         RunFrames();

@@ -17,16 +17,9 @@ struct CloudSight {
     float elevation = 0; ///< Degrees of the eye above the cloud's horizon.
 };
 
-bool Overlap(Rect a, Rect b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 class WarheadSceneTest : public MainSceneTest {
 protected:
     WarheadSceneTest() { Canvas().At("AttendancePanel").SetActive(false); }
-
-    static Node& Canvas() { return *Ref(World::FindNode("Canvas")); }
-    static Rect ScreenRectOf(std::string_view path) { return Canvas().At(path).Get<UiRect>()->ScreenRect(); }
 
     /// Turns the view over the place, taps it with a warhead of this yield armed, confirms and watches.
     void Launch(LatLon place, float kt) {
@@ -100,7 +93,7 @@ TEST_F(WarheadSceneTest, ALoneCloudStandsOnItsGroundZeroAndGrowsWithItsYield) {
         EXPECT_LT(cloud.foot.y, cloud.box.min.y + 0.2f * cloud.box.Height()) << kt;
         EXPECT_LT(cloud.box.max.y, ScreenRectOf("TopBar").min.y) << kt;
         for (const char* button : {"EarthFuncionMenu", "MarsFuncionMenu"})
-            EXPECT_FALSE(Overlap(cloud.box, ScreenRectOf(button))) << kt << button;
+            EXPECT_FALSE(cloud.box.Overlaps(ScreenRectOf(button))) << kt << button;
         EXPECT_GT(cloud.foot.y, 0.5f * screen) << kt;
         last = cloud.box;
 

@@ -9,7 +9,7 @@ namespace {
 
 class WaterPlanetSceneTest : public MainSceneTest {
 protected:
-    WaterPlanetSceneTest() { Ref(World::FindNode("Canvas"))->At("AttendancePanel").SetActive(false); }
+    WaterPlanetSceneTest() { Canvas().At("AttendancePanel").SetActive(false); }
 
     WaterPlanetSpawnController& launcher = Built<WaterPlanetSpawnController>();
     EarthOrCameraRotate& rig = Built<EarthOrCameraRotate>();

@@ -3,14 +3,6 @@
 #include "engine/ui/UiRect.h"
 
 namespace pelmora {
-namespace {
-
-bool Overlap(Rect a, Rect b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-} // namespace
-
 void PanelCover::LateUpdate() {
     const UiRect* panel = node().Get<UiRect>();
     if (!panel) return;
@@ -19,7 +11,7 @@ void PanelCover::LateUpdate() {
     for (Node* below : covered) {
         const UiRect* rect = below ? below->Get<UiRect>() : nullptr;
         if (!rect) continue;
-        const bool isCovered = !isClosing && Overlap(over, rect->ScreenRect());
+        const bool isCovered = !isClosing && over.Overlaps(rect->ScreenRect());
         const auto mine = std::ranges::find_if(hidden, [&](const Ref<Node>& node) { return node.Get() == below; });
         if (isCovered && below->IsActive()) {
             below->SetActive(false);

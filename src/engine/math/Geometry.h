@@ -14,6 +14,8 @@ struct Rect {
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
     bool Contains(Vector2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    /// Whether the two share any area; touching edges do not.
+    bool Overlaps(Rect r) const { return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y; }
     Rect Union(Rect r) const {
         return {{std::min(min.x, r.min.x), std::min(min.y, r.min.y)},
                 {std::max(max.x, r.max.x), std::max(max.y, r.max.y)}};
