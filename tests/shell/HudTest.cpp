@@ -30,20 +30,27 @@ TEST_F(HudTest, AbbreviatesNumbers) {
     EXPECT_EQ(hud.populationText->Text(), "12,345");
 }
 
-TEST_F(HudTest, ANewToastStartsTheTimeAfreshAndAFailedOneDoesNot) {
+TEST_F(HudTest, AToastToldWhileAnotherIsUpWaitsItsTurnAndAFailedOneShowsNothing) {
     auto& toast = Make<ToastMessage>();
     toast.messageText = toast.node().Add<Label>();
     toast.node().SetActive(false);
     toast.Show("A");
-    RunSeconds(1.5f);
     toast.Show("B");
-    RunSeconds(1.9f);
+    toast.Show("C");
+    toast.Show("B"); // Already waiting: told once.
+    RunSeconds(1.5f);
+    toast.Show("A"); // The one that is up: its time starts afresh.
     toast.ShowLocalized("New Table", "ABSENT");
     EXPECT_TRUE(Logged("Failed to load localized string: New Table/ABSENT"));
-    EXPECT_TRUE(toast.node().IsActive());
-    EXPECT_EQ(toast.messageText->Text(), "B");
-    RunSeconds(0.2f);
-    EXPECT_FALSE(toast.node().IsActive());
+
+    // From the first message on: A until 3.5 s, then B and C for 2 s each.
+    const std::pair<float, const char*> seen[]{{1.9f, "A"}, {3.4f, "A"}, {3.6f, "B"}, {5.4f, "B"},
+                                               {5.6f, "C"}, {7.4f, "C"}, {7.6f, ""}};
+    float now = 1.5f;
+    for (const auto& [at, text] : seen) {
+        RunSeconds(at - std::exchange(now, at));
+        EXPECT_EQ(toast.node().IsActive() ? toast.messageText->Text() : "", text) << at << " s";
+    }
 }
 
 TEST_F(HudTest, AToastStandsClearOfAQuestionBeneathIt) {

@@ -50,9 +50,13 @@ void BlockWalletSaves(Stage& stage, const Step&) {
     });
 }
 
+/// A folder stands where the preferences' next version would be written, so no save of them succeeds.
+void StopPreferenceSaves() {
+    std::filesystem::create_directories(Device::Get().dataFolder / "preferences.json.tmp");
+}
+
 void BlockPreferenceSaves(Stage& stage, const Step&) {
-    stage.game.EditStoredData(
-        [] { std::filesystem::create_directories(Device::Get().dataFolder / "preferences.json.tmp"); });
+    stage.game.EditStoredData(StopPreferenceSaves);
 }
 
 void Slide(Stage& stage, const Step& step) {
@@ -138,6 +142,8 @@ constexpr StepKind kinds[] = {
     {"coins N", StoreCoins, true},
     {"block-wallet-saves", BlockWalletSaves, true},
     {"block-preference-saves", BlockPreferenceSaves, true},
+    // As a disk that fills while the game runs.
+    {"refuse-preference-saves", [](Stage&, const Step&) { StopPreferenceSaves(); }},
     {"wait SECONDS", [](Stage& stage, const Step& step) { stage.game.RunSeconds(step.Number(0)); }},
     {"wait-hidden PATH SECONDS", WaitUntilHidden},
     {"tap PATH", [](Stage& stage, const Step& step) { stage.hand.Tap(NodeAt(step.words[0])); }},

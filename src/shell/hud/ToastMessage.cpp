@@ -5,14 +5,29 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 void ToastMessage::Show(std::string_view message) {
     if (!messageText) return;
+    const bool another = currentRoutine && node().IsActive() && messageText->Text() != message;
+    if (!another) return ShowNow(std::string(message));
+    if (std::ranges::find(waiting, message) == waiting.end()) waiting.emplace_back(message);
+}
+
+void ToastMessage::ShowNow(std::string message) {
     currentRoutine.Stop();
     messageText->SetText(message);
     node().SetActive(true);
-    currentRoutine = After(duration, [this] { node().SetActive(false); });
+    currentRoutine = After(duration, [this] { ShowNextOrHide(); });
+}
+
+void ToastMessage::ShowNextOrHide() {
+    if (waiting.empty()) return node().SetActive(false);
+    std::string next = std::move(waiting.front());
+    waiting.pop_front();
+    ShowNow(std::move(next));
 }
 
 void ToastMessage::LateUpdate() {

@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ namespace pelmora {
 
 class Label;
 
-/// Shows its own node with a short message for a while. A new message replaces the one that is up.
+/// Shows its own node with a short message for a while. A message that comes while another is up waits its turn, so
+/// that two told in one frame are both read; the one that is up, told again, stays its time afresh.
 class ToastMessage : public Component {
 public:
     Ref<Label> messageText;
@@ -28,8 +30,11 @@ public:
 
 private:
     void LateUpdate() override;
+    void ShowNow(std::string message);
+    void ShowNextOrHide();
 
     RoutineHandle currentRoutine;
+    std::deque<std::string> waiting; ///< Each once, in the order told.
     std::optional<Vector2> home; ///< Where it stands when nothing is in the way.
 };
 
