@@ -56,6 +56,82 @@ TEST_F(DataControllerTest, RestoresAMissingFileFromTheMirror) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+TEST_F(DataControllerTest, AtStartAFileThatIsGoneIsFoundInThePreferencesSetAsideThenOrItsLossIsTold) {
+    namespace fs = std::filesystem;
+    std::vector<WalletFault> told;
+    DataController::OnFault.Add(this, [&told](WalletFault fault) { told.push_back(fault); });
+    const auto rewrite = [this](const std::function<std::string(std::string)>& change) {
+        ASSERT_TRUE(WriteFileAtomically(preferences, change(ReadFile(preferences).value())));
+    };
+    const auto cut = [](std::string text) { return text.substr(0, text.rfind('}')); };
+    const auto withoutFile = [this](std::function<void()> damage) {
+        return [this, damage = std::move(damage)] { fs::remove(file), damage(); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> inject;
+        int coins;
+        std::vector<WalletFault> told;
+    } cases[]{
+        {"cut", withoutFile([&] { rewrite(cut); }), 5000, {}},
+        {"a value of another kind",
+         withoutFile([&] { rewrite([](std::string text) { return text.replace(0, 1, R"({"sound": true,)"); }); }),
+         5000,
+         {}},
+        {"grown out of all measure",
+         withoutFile([this] { fs::resize_file(preferences, std::uintmax_t{1} << 40); }),
+         5000,
+         {}},
+        {"wiped", withoutFile([&] { rewrite([](const std::string&) { return "\x01"; }); }), 1000, {WalletFault::Lost}},
+        {"a copy that was changed",
+         withoutFile([&] {
+             rewrite([&cut](std::string text) {
+                 char& inside = text.at(text.find("Vantor.App.Persistent") + 40);
+                 inside = inside == 'A' ? 'B' : 'A';
+                 return cut(text);
+             });
+         }),
+         1000,
+         {WalletFault::Lost}},
+        {"set aside at an earlier start, its coins spent since",
+         withoutFile([&] {
+             rewrite(cut);
+             Restart().TrySpendCoins(4000, "Test");
+             fs::remove(file);
+             Preferences::Remove("Vantor.App.Persistent");
+             ASSERT_TRUE(Preferences::Save());
+         }),
+         1000,
+         {}},
+        {"beside a file that is newer",
+         [&] {
+             const std::string older = ReadFile(preferences).value();
+             DataController::I->TrySpendCoins(2000, "Test");
+             ASSERT_TRUE(WriteFileAtomically(preferences, cut(older)));
+         },
+         3000,
+         {}},
+        {"beside a file that cannot be read",
+         [this] { AtomicWalletFile::Write(file, "-garbage"); },
+         0,
+         {WalletFault::Paused}},
+    };
+    for (const auto& [what, inject, coins, expected] : cases) {
+        SCOPED_TRACE(what);
+        for (const fs::directory_entry& entry : fs::directory_iterator(preferences.parent_path()))
+            if (entry.path().filename().string().starts_with("preferences.json")) fs::remove(entry.path());
+        fs::remove(file);
+        Restart().EarnCoins(4000, "Test");
+        inject();
+        told.clear();
+        EXPECT_EQ(Restart().GetCoins(), coins);
+        RunFrames();
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(Restart().GetCoins(), coins) << "as it was stored";
+        Logged("Payments are paused");
+    }
+}
+
 TEST_F(DataControllerTest, ASecondWalletGivesWayToTheFirst) {
     DataController& first = Restart();
     first.EarnCoins(5, "Test");

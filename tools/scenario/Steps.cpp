@@ -4,6 +4,7 @@
 #include "Sight.h"
 #include "engine/input/Screen.h"
 #include "engine/storage/Device.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ShownGraphics.h"
@@ -11,6 +12,7 @@
 #include "wallet/store/DataController.h"
 
 #include <regex>
+#include <set>
 
 namespace pelmora {
 namespace {
@@ -41,7 +43,8 @@ void StoreCoins(Stage& stage, const Step& step) {
     });
 }
 
-/// The wallet's file is there, and a folder stands where its next version would be written, so no save succeeds.
+/// The wallet's file is there, and a folder stands where its next version would
+/// be written, so no save succeeds.
 void BlockWalletSaves(Stage& stage, const Step&) {
     stage.game.EditStoredData([] {
         const DataController& wallet = World::Create("Wallet").Add<DataController>();
@@ -50,7 +53,33 @@ void BlockWalletSaves(Stage& stage, const Step&) {
     });
 }
 
-/// A folder stands where the preferences' next version would be written, so no save of them succeeds.
+/// As a wallet file deleted by hand or lost with a backup: only its copy in the
+/// preferences is left.
+void LoseWalletFile(Stage& stage, const Step&) {
+    stage.game.EditStoredData([] {
+        if (!std::filesystem::remove(DataController().FilePath())) Fail("there is no wallet file");
+    });
+}
+
+/// "cut" takes the preferences' closing brace away, "swell" grows them far past
+/// what they may hold, and "wipe" leaves nothing of what they held.
+void DamagePreferences(Stage&, const Step& step) {
+    const std::filesystem::path file = Device::Get().dataFolder / "preferences.json";
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) Fail("there are no preferences");
+    const std::string& how = step.words[0];
+    if (how == "swell") return std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
+    if (!WriteFileAtomically(file, how == "cut" ? text->substr(0, text->rfind('}')) : "\x01"))
+        Fail("they cannot be written");
+}
+
+void ProofreadDamage(const Step& step) {
+    if (!std::set<std::string>{"cut", "swell", "wipe"}.contains(step.words[0]))
+        Fail("damage them by cut, swell or wipe");
+}
+
+/// A folder stands where the preferences' next version would be written, so no
+/// save of them succeeds.
 void StopPreferenceSaves() {
     std::filesystem::create_directories(Device::Get().dataFolder / "preferences.json.tmp");
 }
@@ -84,7 +113,8 @@ void ExpectHidden(Stage&, const Step& step) {
     if (!WhyHidden(NodeAt(step.words[0]))) Fail("{} is shown", step.words[0]);
 }
 
-/// For what takes as long as a worker thread needs, which no count of frames can tell.
+/// For what takes as long as a worker thread needs, which no count of frames
+/// can tell.
 void WaitUntilHidden(Stage& stage, const Step& step) {
     const float seconds = step.Number(1);
     for (float waited = 0; !WhyHidden(NodeAt(step.words[0])); waited += 1.0f / GameRun::framesPerSecond) {
@@ -114,7 +144,8 @@ void Dump(Stage&, const Step&) {
         PrintLabel(PathOf(label->node()), *label, label->Overflows() ? "  [overflows]" : "");
 }
 
-/// Every shown text fits its own rectangle, and no edge of a list cuts a line of it except where the list fades out.
+/// Every shown text fits its own rectangle, and no edge of a list cuts a line
+/// of it except where the list fades out.
 void ExpectTextsFit(Stage&, const Step&) {
     for (const auto& [graphic, rect, setting] : ShownGraphics::Collect().items) {
         auto* label = dynamic_cast<Label*>(graphic);
@@ -142,6 +173,8 @@ constexpr StepKind kinds[] = {
     {"coins N", StoreCoins, true},
     {"block-wallet-saves", BlockWalletSaves, true},
     {"block-preference-saves", BlockPreferenceSaves, true},
+    {"lose-wallet-file", LoseWalletFile, true},
+    {"damage-preferences HOW", DamagePreferences, true, ProofreadDamage},
     // As a disk that fills while the game runs.
     {"refuse-preference-saves", [](Stage&, const Step&) { StopPreferenceSaves(); }},
     {"wait SECONDS", [](Stage& stage, const Step& step) { stage.game.RunSeconds(step.Number(0)); }},

@@ -44,11 +44,12 @@ void BindShare(Node& canvas, ToastMessage& toast) {
     });
 }
 
-/// Coins that could not be read or stored are no shortage: the player hears that nothing was spent or added.
+/// Coins that could not be read or stored are no shortage: the player hears that nothing was spent or added, and hears
+/// at start of coins that cannot be read or were not found.
 void BindWalletFaults(ToastMessage& toast) {
     DataController::OnFault.Bind(&toast, [&toast](WalletFault fault) {
-        toast.ShowLocalized(Localization::mainTable,
-                            fault == WalletFault::Unreadable ? "WALLET_UNREADABLE" : "WALLET_UNSAVED");
+        constexpr std::array keys{"WALLET_UNREADABLE", "WALLET_UNSAVED", "WALLET_PAUSED", "WALLET_LOST"};
+        toast.ShowLocalized(Localization::mainTable, keys.at(static_cast<std::size_t>(fault)));
     });
 }
 

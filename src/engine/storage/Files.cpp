@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -29,17 +30,28 @@ bool SyncFolderOf(const std::filesystem::path& file) {
     return close(descriptor) == 0 && synced;
 }
 
+std::optional<std::string> ReadFirst(const std::filesystem::path& file, std::uintmax_t count) {
+    const OpenFile in(std::fopen(file.c_str(), "rb"));
+    if (!in) return std::nullopt;
+    std::string bytes(count, '\0');
+    if (std::fread(bytes.data(), 1, count, in.get()) != count) return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file, std::uintmax_t most) {
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(file, failure);
     if (failure || size > most) return std::nullopt;
-    const OpenFile in(std::fopen(file.c_str(), "rb"));
-    if (!in) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, in.get()) != size) return std::nullopt;
-    return bytes;
+    return ReadFirst(file, size);
+}
+
+std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::uintmax_t most) {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    if (failure) return std::nullopt;
+    return ReadFirst(file, std::min(size, most));
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {

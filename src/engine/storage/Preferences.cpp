@@ -15,6 +15,7 @@ struct Store {
     std::filesystem::path file;
     bool changed = false; ///< Since the file was read or written.
     bool blocked = false; ///< A damaged file could not be moved out of the way.
+    std::filesystem::path unread; ///< Where the file that `Open` could not use now lies.
 };
 
 Store& TheStore() {
@@ -53,15 +54,33 @@ Json ParseFlat(std::string_view text) {
     return values;
 }
 
-/// Moves a damaged file out of the way, or blocks every save so that it is never written over.
-void SetAsideDamaged(Store& store, std::string_view damage) {
+/// Moves a damaged file out of the way, or blocks every save so that it is never written over. Returns where it lies.
+std::filesystem::path SetAsideDamaged(Store& store, std::string_view damage) {
     if (const auto aside = SetAside(store.file)) {
         Log::Warning("[Preferences] {} {}, and was set aside as {}.", store.file.string(), damage, aside->string());
-    } else {
-        Log::Warning("[Preferences] {} {} and cannot be set aside, so nothing will be saved.", store.file.string(),
-                     damage);
-        store.blocked = true;
+        return *aside;
     }
+    Log::Warning("[Preferences] {} {} and cannot be set aside, so nothing will be saved.", store.file.string(), damage);
+    store.blocked = true;
+    return store.file;
+}
+
+/// The text that follows `"key":` in what may be no JSON at all: the first one that reads as a JSON text.
+std::optional<std::string> TextAfterKey(std::string_view text, std::string_view key) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::string quoted = Json(key).dump();
+    for (std::size_t found = text.find(quoted); found != std::string_view::npos; found = text.find(quoted, found + 1)) {
+        std::size_t at = text.find_first_not_of(blanks, found + quoted.size());
+        if (at == std::string_view::npos || text[at] != ':') continue;
+        at = text.find_first_not_of(blanks, at + 1);
+        if (at == std::string_view::npos || text[at] != '"') continue;
+        std::size_t end = at + 1;
+        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+        if (end >= text.size()) continue;
+        const Json value = Json::parse(text.substr(at, end + 1 - at), nullptr, false);
+        if (value.is_string()) return value.get<std::string>();
+    }
+    return std::nullopt;
 }
 
 bool Exists(const std::filesystem::path& file) {
@@ -79,7 +98,7 @@ void Preferences::Open(const std::filesystem::path& file) {
     if (values.is_object())
         store.values = std::move(values);
     else
-        SetAsideDamaged(store, "cannot be read");
+        store.unread = SetAsideDamaged(store, "cannot be read");
 }
 
 bool Preferences::Save() {
@@ -106,6 +125,19 @@ void Preferences::Reject(std::string_view key) {
     store.changed = true;
     if (Exists(store.file) && !store.blocked)
         SetAsideDamaged(store, fmt::format("holds a \"{}\" that cannot be used", key));
+}
+
+std::optional<std::filesystem::path> Preferences::UnreadAtOpen() {
+    const std::filesystem::path& unread = TheStore().unread;
+    return unread.empty() ? std::nullopt : std::optional(unread);
+}
+
+std::optional<std::string> Preferences::Salvage(std::string_view key) {
+    const std::filesystem::path& unread = TheStore().unread;
+    if (unread.empty()) return std::nullopt;
+    // What was stored still stands at the start of a file that has grown out of all measure.
+    const std::optional<std::string> text = ReadFileStart(unread, mostBytes);
+    return text ? TextAfterKey(*text, key) : std::nullopt;
 }
 
 bool Preferences::Has(std::string_view key) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Event.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ public:
     static bool SaveEvenUnchanged();
     /// For a value that its reader cannot use: the file is set aside as a damaged one is, and the key forgotten.
     static void Reject(std::string_view key);
+    /// Where the file that `Open` could not use now lies: nothing when it read the file or found none.
+    static std::optional<std::filesystem::path> UnreadAtOpen();
+    /// The text that the file which `Open` could not use held under `key`, where that can still be read from it.
+    static std::optional<std::string> Salvage(std::string_view key);
 
     static bool Has(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);

@@ -57,14 +57,22 @@ const Bytes& DataController::Key() {
     return encryptionKey;
 }
 
+void DataController::Start() {
+    if (startFault) OnFault(*startFault);
+}
+
 void DataController::Load() {
     const bool hasFile = MayExist(FilePath());
-    if (hasFile || Preferences::Has(prefsKey))
-        state = ReadStored(hasFile);
+    if (hasFile)
+        state = ReadStored(ReadFile(FilePath(), mostWalletBytes));
+    else if (Preferences::Has(prefsKey))
+        state = ReadStored(Preferences::GetString(prefsKey));
     else
-        state = PersistentState{.coins = std::max(0, initialCoins), .adsRemoved = LegacyAdFlag()};
-    if (!state)
+        state = Salvage().value_or(PersistentState{.coins = std::max(0, initialCoins), .adsRemoved = LegacyAdFlag()});
+    if (!state) {
+        startFault = WalletFault::Paused;
         return Log::Error("[Wallet] Existing save could not be read. Payments are paused; saved data was preserved.");
+    }
     if (!hasFile) Commit(*state);
 
     if (!state->adsRemoved) return;
@@ -73,10 +81,24 @@ void DataController::Load() {
     Preferences::Save();
 }
 
-std::optional<PersistentState> DataController::ReadStored(bool fromFile) {
+/// The mirror is the only copy of a missing file, and it stays in preferences that had to be set aside at this start.
+/// An older file set aside is never read: its coins may long have been spent.
+std::optional<PersistentState> DataController::Salvage() {
+    const std::optional<std::filesystem::path> unread = Preferences::UnreadAtOpen();
+    if (!unread) return std::nullopt;
+    const std::optional<std::string> mirror = Preferences::Salvage(prefsKey);
+    std::optional<PersistentState> record = mirror ? ReadStored(mirror) : std::nullopt;
+    if (record) {
+        Log::Warning("[Wallet] Restored from the copy in {}.", unread->string());
+    } else {
+        startFault = WalletFault::Lost;
+        Log::Warning("[Wallet] No copy of the coins could be read from {}; a new wallet begins.", unread->string());
+    }
+    return record;
+}
+
+std::optional<PersistentState> DataController::ReadStored(const std::optional<std::string>& payload) {
     try {
-        const std::optional<std::string> payload =
-            fromFile ? ReadFile(FilePath(), mostWalletBytes) : Preferences::GetString(prefsKey);
         if (!payload) throw FileError("Cannot read the wallet");
         std::optional<PersistentState> record = PersistentState::FromJson(Crypto::Decrypt(*payload, Key()));
         if (!record) return std::nullopt;

@@ -8,10 +8,12 @@
 
 namespace pelmora {
 
-/// Why a change of the balance failed when it was not for want of coins.
+/// Why a change of the balance failed when it was not for want of coins, or what the player must hear at start.
 enum class WalletFault {
     Unreadable, ///< Stored coins could not be read, so payments are paused.
     Unsaved, ///< The change could not be stored, so it was not made.
+    Paused, ///< At start: stored coins could not be read, so payments are paused.
+    Lost, ///< At start: the coins were in preferences that had to be set aside, and no copy of them could be read.
 };
 
 /// The wallet. A change is stored before it shows, and stored data that cannot be read is never written over.
@@ -19,9 +21,9 @@ enum class WalletFault {
 class DataController : public Component {
 public:
     static inline Ref<DataController> I;
-    /// Raised when a spend or an earning failed for its stored data, so that the player hears why. It belongs to no
-    /// wallet, since the scene that tells the player comes and goes while the wallet stays, and listens before the
-    /// wallet wakes.
+    /// Raised when a spend or an earning failed for its stored data, so that the player hears why, and at the first
+    /// frame for what the start found. It belongs to no wallet, since the scene that tells the player comes and goes
+    /// while the wallet stays, and listens before the wallet wakes.
     static inline Event<WalletFault> OnFault;
 
     std::string prefsKey = "Vantor.App.Persistent"; ///< Names both the file and its mirror in the preferences.
@@ -46,8 +48,10 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void Load();
-    std::optional<PersistentState> ReadStored(bool fromFile);
+    std::optional<PersistentState> ReadStored(const std::optional<std::string>& payload);
+    std::optional<PersistentState> Salvage();
     bool Commit(const PersistentState& candidate);
     bool ChangeBalance(int coins, bool autoSave);
     /// Not ready: raises `OnFault`.
@@ -56,6 +60,7 @@ private:
 
     std::optional<PersistentState> state;
     Bytes encryptionKey; ///< Derived once, because that is slow on purpose.
+    std::optional<WalletFault> startFault; ///< What the load found that the player must hear.
 };
 
 } // namespace pelmora
