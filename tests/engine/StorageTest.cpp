@@ -18,6 +18,8 @@ namespace {
 enum class Failing { Nothing, Close, FolderSync };
 Failing failing = Failing::Nothing;
 std::string synced; ///< f for a file, d for a folder, in the order of the syncs.
+/// How many bytes the reads of a stream may still take before they fail: what is refused unread takes none.
+std::optional<std::size_t> readsLeft;
 
 bool Fails(Failing step) {
     if (failing != step) return false;
@@ -34,6 +36,17 @@ extern "C" int fsync(int descriptor) {
     synced += folder ? 'd' : 'f';
     if (folder && Fails(Failing::FolderSync)) return -1;
     return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+extern "C" ssize_t read(int descriptor, void* into, size_t count) {
+    if (!readsLeft) return syscall(SYS_read, descriptor, into, count);
+    if (*readsLeft == 0) {
+        errno = EIO;
+        return -1;
+    }
+    const auto got = syscall(SYS_read, descriptor, into, std::min(count, *readsLeft));
+    if (got > 0) *readsLeft -= static_cast<std::size_t>(got);
+    return got;
 }
 
 extern "C" int fclose(FILE* file) {
@@ -121,13 +134,62 @@ TEST_F(StorageTest, AFileOutOfAllMeasureIsRefusedUnreadAndTheGameStartsOrNamesIt
         {[this] { StableIdentifier(folder, folder / "machine-id"); }, "device-id"},
         {[this] { Assets::Verify(folder); }, "stars.bin"}};
     for (const auto& [start, name] : games) {
+        readsLeft = std::size_t{1} << 20;
         try {
             start();
             ADD_FAILURE() << name << " was taken";
         } catch (const std::runtime_error& failure) {
             EXPECT_THAT(failure.what(), HasSubstr((folder / name).string()));
         }
+        EXPECT_EQ(readsLeft, std::size_t{1} << 20) << name << " was read";
+        readsLeft.reset();
     }
+}
+
+TEST_F(StorageTest, EachCapRefusesAFileJustOverIt) {
+    const auto grow = [this](std::string_view name, std::string_view start, std::uintmax_t size) {
+        Write(name, start);
+        std::filesystem::resize_file(folder / name, size);
+    };
+    grow("baked", "", (std::uintmax_t{512} << 20) + 1);
+    EXPECT_FALSE(ReadFile(folder / "baked"));
+
+    // Blanks after the values, as a file that would read well but for its size.
+    const auto spaced = [this](std::uintmax_t size) {
+        std::string text = R"({"level": 7})";
+        Write("preferences.json", text.append(size - text.size(), ' '));
+        Preferences::Open(file);
+        return Preferences::GetInt("level");
+    };
+    EXPECT_EQ(spaced(4 << 20), 7);
+    EXPECT_EQ(spaced((4 << 20) + 1), 0);
+    EXPECT_TRUE(Logged("set aside"));
+
+    const std::filesystem::path machineId = folder / "machine-id";
+    grow("device-id", "kept\n", 4 << 10);
+    EXPECT_EQ(StableIdentifier(folder, machineId), "kept");
+    grow("device-id", "kept\n", (4 << 10) + 1);
+    EXPECT_THROW(StableIdentifier(folder, machineId), std::runtime_error);
+}
+
+TEST_F(StorageTest, AKeyIsSalvagedOnlyFromTheFileThatOpeningSetAside) {
+    const std::pair<std::string, std::optional<std::string>> cases[]{
+        {R"({"other": "\"key\": \"no\"", "key" : "a \"b\" \u00e9",)", "a \"b\" \u00e9"},
+        {R"({"key": 5, "key": "late")", "late"},
+        {R"({"key": "cut)", std::nullopt},
+        {R"({"keys": "x", "key": {"inside": "no"}})", std::nullopt}};
+    for (const auto& [text, salvaged] : cases) {
+        Write("preferences.json", text);
+        Preferences::Open(file);
+        EXPECT_TRUE(Logged("set aside"));
+        EXPECT_EQ(Preferences::Salvage("key"), salvaged) << text;
+    }
+    Write("preferences.json", R"({"key": "kept", "Attendance_CurrentDay": "x"})");
+    Preferences::Open(file);
+    Preferences::Reject("Attendance_CurrentDay");
+    EXPECT_TRUE(Logged("set aside"));
+    EXPECT_FALSE(Preferences::UnreadAtOpen());
+    EXPECT_FALSE(Preferences::Salvage("key"));
 }
 
 TEST_F(StorageTest, AFailedSaveSaysSoKeepsTheOldFileAndCanBeTriedAgain) {

@@ -154,6 +154,21 @@ TEST_F(WalletFileTest, AFileThatCannotBeReadPausesPaymentsAndNeverFallsBackToThe
     EXPECT_EQ(std::filesystem::file_size(file), huge);
 }
 
+TEST_F(WalletFileTest, AFileJustOverItsCapIsRefusedUnread) {
+    // A record that reads well, with blanks that make its payload as long as a wallet file may be, then longer: two
+    // bytes of kind and length, a nonce of 12 and a tag of 16, and four letters of Base64 for each three bytes.
+    const auto payloadOf = [this](std::size_t plaintext) {
+        std::string record = R"({"version":2,"coins":7,"adsRemoved":false,"purchases":[]})";
+        return Crypto::EncryptGcm(record.insert(record.size() - 1, plaintext - record.size(), ' '), key);
+    };
+    const std::string whole = payloadOf((1 << 20) / 4 * 3 - 30);
+    ASSERT_EQ(whole.size(), 1 << 20);
+    EXPECT_EQ(StartWithFile(whole).GetCoins(), 7);
+    const std::string over = payloadOf((1 << 20) / 4 * 3 - 29);
+    ASSERT_GT(over.size(), 1 << 20);
+    ExpectLocked(over);
+}
+
 TEST_F(WalletFileTest, UpgradesVersionOneAndCarriesPurchases) {
     const std::string purchases =
         R"("purchases":[{"transactionKey":"a","productId":"p","quantity":2,"coinsGranted":9}]})";
