@@ -7,6 +7,7 @@ namespace pelmora {
 /// The nodes that the areas of the main scene hang their own on. Each is set by the area that makes it.
 struct MainScene {
     static constexpr float earthRadius = 1000; ///< In world units of 6.371 km.
+    static constexpr float moonRadius = 1737.4f / 6.371f; ///< In world units.
 
     Ref<Node> simulation; ///< Mars switches its children off, so whatever simulates the Earth goes on one of them.
     Ref<Node> earth; ///< Of scale 1; carries the spin.

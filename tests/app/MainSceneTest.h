@@ -9,12 +9,13 @@
 
 namespace pelmora {
 
-/// The real game with the real baked assets, started as a returning player sees it, in its main scene.
+/// The real game with the real baked assets, started as a returning player sees it, in its main scene, or as a new one
+/// whom the tutorial greets.
 class MainSceneTest : public WorldTest {
 protected:
-    MainSceneTest() {
+    explicit MainSceneTest(bool returning = true) {
         Log::verbose = false;
-        Preferences::SetInt("TutorialDone_v1", 1);
+        Preferences::SetInt("TutorialDone_v1", returning ? 1 : 0);
         StartGame(world());
         for (int frame = 0; frame < 600 && world().SceneName() != "MainScene"; ++frame) RunFrames();
         RunFrames(2);

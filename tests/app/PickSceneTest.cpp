@@ -1,9 +1,14 @@
 #include "app/MainSceneTest.h"
 #include "celestial/blackhole/BlackHolePlacementFlow.h"
+#include "celestial/moon/MoonOrbit.h"
 #include "celestial/waterplanet/WaterPlanetSpawnController.h"
 #include "core/environment/GameConfig.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "impacts/launch/EarthquakeSpawnController.h"
 #include "impacts/launch/MeteorSpawnController.h"
 #include "impacts/selection/DisasterSelectionManager.h"
@@ -186,6 +191,64 @@ TEST_F(PickSceneTest, ACancelledCyclonePickGivesThePlayersSpinBack) {
         EXPECT_EQ(spin, 0);
         cyclone.CancelTargetSelection();
         EXPECT_EQ(spin, on ? 2 * earthSpin : 0) << "switch on: " << on;
+    }
+}
+
+// The lines that ask for a pick lie over the air's bright limb, the menu stays open beside them and the Moon passes:
+// each stands on its plate, clear of the menu, of its button and of the Moon, in both languages and at every shape.
+TEST_F(PickSceneTest, EachPickLineStandsOnItsPlateClearOfTheMenuAndOfTheMoonAtEveryShape) {
+    Node& moon = *World::FindNode("Moon");
+    moon.Get<MoonOrbit>()->SetEnabled(false);
+    const Node& earth = *Built<EarthOrCameraRotate>().earth;
+    const std::pair<ArmedPick, const char*> lines[]{{EveryPick()[0], "PickHint"},
+                                                    {EveryPick()[5], "BlackholePanel/ChooseText"}};
+    Click("EarthFuncionMenu");
+    RunSeconds(1);
+    for (const auto& [pick, path] : lines) {
+        Arm(pick);
+        for (const char* language : {"en", "ko"})
+            for (const int width : {1440, 1920, 2520})
+                for (const bool moonInTheWay : {false, true}) {
+                    SCOPED_TRACE(fmt::format("{} in {} at {}x1080, the Moon {}", pick.name, language, width,
+                                             moonInTheWay ? "in the way" : "away"));
+                    Localization::SetLocale(language);
+                    Screen::Resize(width, 1080);
+                    const Camera& camera = *Camera::Main();
+                    moon.SetPosition(camera.node().Position() - camera.node().Forward() * 1000);
+                    RunFrames(2);
+                    if (moonInTheWay) {
+                        // In front of the Earth, where the line stood.
+                        const Ray ray = camera.ScreenPointToRay(ScreenRectOf(path).Center());
+                        moon.SetPosition(ray.origin +
+                                         ray.direction * 0.85f * Distance(camera.node().Position(), earth.Position()));
+                        RunFrames(2);
+                    }
+                    const Vector2 moonCentre = OnScreen(moon.Position());
+                    const float moonRadius =
+                        Distance(OnScreen(moon.Position() + camera.node().Right() * MainScene::moonRadius), moonCentre);
+                    const Rect moonBox{moonCentre - Vector2{1, 1} * moonRadius,
+                                       moonCentre + Vector2{1, 1} * moonRadius};
+                    const Rect screen{{0, 0}, Screen::Size()};
+                    const Rect menu = ScreenRectOf("Menu"), button = ScreenRectOf("TopBar/TopBarMenu/MenuButton");
+                    ASSERT_LT(menu.min.x, screen.max.x) << "the menu is open";
+
+                    const std::string platePath = std::string(path) + "Plate";
+                    ASSERT_TRUE(Canvas().At(platePath).IsActiveInHierarchy());
+                    EXPECT_GT(Canvas().At(platePath).Get<Image>()->color.a, 0.8f);
+                    const Rect plate = ScreenRectOf(platePath);
+                    Label& line = *Canvas().At(path).Get<Label>();
+                    const Rect box = line.node().Get<UiRect>()->ScreenRect();
+                    const float half = line.Block().width * box.Width() / line.node().Get<UiRect>()->Size().x / 2;
+                    const Rect text{{box.Center().x - half, box.min.y}, {box.Center().x + half, box.max.y}};
+                    EXPECT_FALSE(line.Overflows());
+                    EXPECT_GE(line.Block().size, line.Style().size) << "the line is whole, not shrunk";
+                    EXPECT_LE(plate.min.x, text.min.x);
+                    EXPECT_GE(plate.max.x, text.max.x);
+                    EXPECT_LE(plate.min.y, text.min.y);
+                    EXPECT_GE(plate.max.y, text.max.y);
+                    for (const Rect& other : {menu, button}) EXPECT_FALSE(plate.Overlaps(other));
+                    EXPECT_FALSE(moonInTheWay && text.Overlaps(moonBox));
+                }
     }
 }
 

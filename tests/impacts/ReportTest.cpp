@@ -41,6 +41,18 @@ TEST_F(ReportTest, NamesTheNearestCityAndRanksTheOthersByTheirDead) {
     EXPECT_EQ(Line(3), "");
 }
 
+// The number of cities is a count like the others, grouped alike in every language.
+TEST_F(ReportTest, CountsTheCitiesHitInGroupedThousands) {
+    report.TotalCityNum = NewLabel();
+    RegionCasualtySummary many;
+    many.cityResults.resize(23452, {"AAA", "Town", 100, 1, 1, 50});
+    for (const char* language : {"en", "ko"}) {
+        Localization::SetLocale(language);
+        report.Fill(many, "100.0 km");
+        EXPECT_EQ(report.TotalCityNum->Text(), "23,452") << language;
+    }
+}
+
 TEST_F(ReportTest, AnImpactThatHitsNoCityShowsNothingOfTheLastOne) {
     auto& localizer = report.subCityLines[0]->node().Add<LocalizedText>();
     localizer.key = "METEOR_CITY_LINE";

@@ -55,7 +55,8 @@ void AddDerived(Node& page, PanelLabels& labels, const DerivedRow& derived) {
     Node& ratio = AddRow(node, "Ratio", 28, 6);
     RectOf(ratio).Place(BottomStrip(28, 12, 68, 244));
     ratio.Get<StackLayout>()->Edit().expandWidth = false;
-    constexpr TextStyle small{.size = 21, .wrap = false};
+    // A planet far from the Earth's size has ratios of many digits, which shrink to keep clear of the value beside.
+    constexpr TextStyle small{.size = 21, .minSize = 11, .wrap = false};
     labels.*derived.value = row.value;
     labels.*derived.ratio = AddLabel(ratio, "EarthMultiText", {}, small, theme::muted);
     AddCaption(ratio, "EarthText", {}, small, "PANEL_TIMES_EARTH", theme::muted);

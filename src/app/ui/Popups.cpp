@@ -1,5 +1,7 @@
 #include "app/ui/Popups.h"
 
+#include "app/ui/HintPlate.h"
+
 namespace pelmora::widgets {
 namespace {
 
@@ -64,6 +66,20 @@ Label& AddHint(Node& parent, std::string name, Color color, int row) {
     hint.node().SetSiblingIndex(0); // Under the panels.
     hint.node().SetActive(false);
     return hint;
+}
+
+void KeepReadable(Label& hint) {
+    Node& parent = *hint.node().Parent();
+    Image& plate = AddBox(parent, hint.node().name + "Plate", {}, theme::panel);
+    plate.takesPresses = false;
+    plate.node().SetSiblingIndex(0); // Under the hint, which lies under the panels.
+    plate.node().SetActive(false);
+    auto& keeper = hint.node().Add<HintPlate>();
+    keeper.plate = plate;
+    keeper.color = theme::panel;
+    keeper.keepClearOf = {"Menu", "TopBar/TopBarMenu/MenuButton"};
+    keeper.keepClearOfBodies = {{.name = "MoonObject", .radius = MainScene::moonRadius}};
+    keeper.occluder = {.name = "Earth", .radius = MainScene::earthRadius};
 }
 
 } // namespace pelmora::widgets

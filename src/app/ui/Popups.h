@@ -35,4 +35,8 @@ Label& AddToast(Node& parent, std::string name, std::string icon);
 /// A line of guidance under the top bar that takes no presses. It starts hidden; `row` counts lines down.
 Label& AddHint(Node& parent, std::string name, Color color = theme::text, int row = 0);
 
+/// Lays a hint on a plate of its own that shows with it, clear of the menu, of its button and of the Moon, for a hint
+/// that lies over the planets, the Sun's bright disc or the air's bright limb.
+void KeepReadable(Label& hint);
+
 } // namespace pelmora::widgets

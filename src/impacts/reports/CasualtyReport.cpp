@@ -65,7 +65,7 @@ std::string CasualtyReport::Fill(const RegionCasualtySummary& summary, std::stri
     SetRateSlider(mainDeathSlider, mainDeathRateText, Rate(main.dead, main.population));
     SetRateSlider(mainInjurySlider, mainInjuryRateText, Rate(main.injured, main.population));
 
-    SetText(TotalCityNum, Format("{0}", summary.cityResults.size()));
+    SetCount(TotalCityNum, static_cast<std::int64_t>(summary.cityResults.size()));
     SetCount(TotalPop, summary.totalPopulation);
     SetCount(TotalDeath, summary.totalDead);
     SetCount(TotalInjury, summary.totalInjured);

@@ -128,6 +128,7 @@ BlackHolePlacementFlow& AddFlow(MainScene& scene, QorPlanet& planet) {
     distance.key = "BH_DISTANCE";
     Label& hint = AddHint(panel, "ChooseText");
     hint.node().Add<LocalizedText>().key = "BH_CHOOSE";
+    KeepReadable(hint);
     panel.SetActive(false);
 
     auto& flow = World::Create("BlackHolePlacement").Add<BlackHolePlacementFlow>();

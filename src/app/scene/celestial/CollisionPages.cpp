@@ -1,5 +1,4 @@
 #include "app/scene/celestial/CollisionScene.h"
-#include "app/scene/celestial/HintPlate.h"
 #include "app/ui/Popups.h"
 #include "app/ui/ReportWidgets.h"
 #include "celestial/collision/CollisionReportPanel.h"
@@ -11,18 +10,6 @@ namespace {
 
 using namespace widgets;
 
-/// The stage's hints lie over the planets, the Sun's bright disc among them, and the menu may be open beside them.
-void KeepReadable(Node& canvas, Label& hint) {
-    Image& plate = AddBox(canvas, hint.node().name + "Plate", {}, theme::panel);
-    plate.takesPresses = false;
-    plate.node().SetSiblingIndex(0); // Under the hint, which lies under the panels.
-    plate.node().SetActive(false);
-    auto& keeper = hint.node().Add<HintPlate>();
-    keeper.plate = plate;
-    keeper.color = theme::panel;
-    keeper.keepClearOf = {"Menu", "TopBar/TopBarMenu/MenuButton"};
-}
-
 /// The drag hint is Korean by rule; in other languages a translated line stands under it, as wide as it is.
 Label& AddGuide(Node& canvas) {
     Label& guide = AddHint(canvas, "PlanetGuideText", theme::accent);
@@ -32,7 +19,7 @@ Label& AddGuide(Node& canvas) {
     const auto follow = [&translation] { translation.node().SetActive(!Localization::IsKorean()); };
     Localization::OnLocaleChanged.Add(&translation, follow);
     follow();
-    KeepReadable(canvas, guide);
+    KeepReadable(guide);
     return guide;
 }
 
@@ -63,7 +50,7 @@ void BuildCollisionPages(MainScene& scene, PlanetOrbitDesigner& designer, Collis
 
     AddGuide(canvas);
     Label& roche = AddHint(canvas, "RocheWarningText", theme::text, 2);
-    KeepReadable(canvas, roche);
+    KeepReadable(roche);
     designer.rocheWarningText = roche;
     AddReport(scene, report);
 }

@@ -23,7 +23,6 @@ namespace {
 using namespace widgets;
 
 constexpr int pieceCount = 100;
-constexpr float moonRadius = 1737.4f / 6.371f; ///< In world units.
 
 /// The pieces stand at their places in the whole globe, so the Moon looks whole until they part.
 void AddPieces(Node& fragments) {
@@ -32,15 +31,15 @@ void AddPieces(Node& fragments) {
     int number = 0;
     for (const Shard& shard : SphereShards(pieceCount)) {
         auto mesh = std::make_shared<Mesh>(*shard.mesh);
-        for (Vector3& point : mesh->positions) point *= moonRadius;
+        for (Vector3& point : mesh->positions) point *= MainScene::moonRadius;
         mesh->RecalculateBounds();
 
         Node& piece = fragments.CreateChild(Format("MoonShard {0:D3}", number++));
         piece.tag = "Moon";
-        piece.SetLocalPosition(shard.pivot * moonRadius);
+        piece.SetLocalPosition(shard.pivot * MainScene::moonRadius);
         AddMesh(piece, mesh, material);
         // A little inside the piece, so that a piece touches the Earth when it is seen to.
-        piece.Add<SphereCollider>().radius = 0.7f * shard.radius * moonRadius;
+        piece.Add<SphereCollider>().radius = 0.7f * shard.radius * MainScene::moonRadius;
         piece.Add<RigidBody>().isKinematic = true;
         // Still until a black hole frees it, and then drawn in and swallowed piece by piece.
         auto& body = piece.Add<GravityBody>();

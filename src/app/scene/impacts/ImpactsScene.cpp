@@ -115,8 +115,10 @@ void BuildImpacts(MainScene& scene) {
     BuildNuclearWar(scene, pipeline);
     meteors.lavaPainters = pipeline.lavaPainters;
 
-    Node& hint = widgets::AddHint(*scene.canvas, "PickHint").node();
-    hint.Add<LocalizedText>().key = "PICK_HINT";
+    Label& line = widgets::AddHint(*scene.canvas, "PickHint");
+    line.node().Add<LocalizedText>().key = "PICK_HINT";
+    widgets::KeepReadable(line);
+    Node& hint = line.node();
     meteors.node().Add<PickHint>().Watch(meteors.Pick(), hint);
     quakes.node().Add<PickHint>().Watch(quakes.Pick(), hint);
 }

@@ -6,6 +6,11 @@
 #include "engine/text/Localization.h"
 
 namespace pelmora {
+namespace {
+
+constexpr float bob = 8; ///< How far the hand moves up and down as it points.
+
+} // namespace
 
 void TutorialGuide::LateUpdate() {
     const TutorialStep* step = tutorial->CurrentStep();
@@ -15,9 +20,21 @@ void TutorialGuide::LateUpdate() {
         globe->MoveToScreenPoint({onScreen.x, onScreen.y});
     }
     counter->SetText(Localize("TUTORIAL_COUNT", tutorial->CurrentStepIndex() + 1, tutorial->steps.size()));
-    hand->SetPosition({0, 8 * static_cast<float>(std::sin(Time::realNow * 5))});
+    hand->SetPosition({0, bob * static_cast<float>(std::sin(Time::realNow * 5))});
+    KeepPointerInView();
     PlaceCard(*step);
     PlaceRing(*step);
+}
+
+// A button low on the screen would have the hand that points at it from below cut off by the screen's edge, so it
+// rises as far as it must, and its fingertip still lies on the button.
+void TutorialGuide::KeepPointerInView() {
+    UiRect* pointer = tutorial->overlayHole->pointer.Get();
+    if (!pointer || !pointer->node().IsActive()) return;
+    const Vector2 reach =
+        RectOf(node()).Size() / 2 - pointer->Size() / 2 - Vector2{bob, bob} - Vector2{1, 1} * theme::margin;
+    const Vector2 at = pointer->Position();
+    pointer->SetPosition({Clamp(at.x, -reach.x, reach.x), Clamp(at.y, -reach.y, reach.y)});
 }
 
 void TutorialGuide::PlaceCard(const TutorialStep& step) {

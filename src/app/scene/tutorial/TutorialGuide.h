@@ -18,6 +18,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void KeepPointerInView();
     void PlaceCard(const TutorialStep& step);
     void PlaceRing(const TutorialStep& step);
 

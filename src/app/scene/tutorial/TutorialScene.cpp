@@ -32,7 +32,10 @@ TutorialOverlayHoleController& AddOverlay(Node& root, TutorialGuide& guide) {
 }
 
 void AddCard(Node& root, TutorialGuide& guide, TutorialManager& tutorial) {
-    Image& card = AddBox(root, "Card", Placement::At(anchor::center, {}, {theme::menuWidth, 0}), theme::popup);
+    // Wholly opaque: it often stands over the menu's rows, and the little that a popup lets through, blended in linear
+    // light, would show their bright names through its text.
+    Image& card =
+        AddBox(root, "Card", Placement::At(anchor::center, {}, {theme::menuWidth, 0}), theme::popup.WithAlpha(1));
     card.borderWidth = 2;
     card.borderColor = theme::accent.WithAlpha(0.6f);
     StackChildren(card.node(), {32, theme::inset, 32, 28}, 8);
