@@ -32,7 +32,34 @@ protected:
         }
         return seen;
     }
+
+    /// The longest stretch, in seconds, from now to the first strike, in which fewer than `least` pieces are in view.
+    float LongestStretchWithout(int least) {
+        const auto struck = [] {
+            return std::ranges::any_of(World::FindAll<MeteorGravityBody>(), &MeteorGravityBody::HasImpacted);
+        };
+        int without = 0, longest = 0;
+        for (int frame = 0; frame < 60 * 25 && !struck(); ++frame) {
+            RunFrames();
+            without = PiecesInView() >= least ? 0 : without + 1;
+            longest = std::max(longest, without);
+        }
+        EXPECT_TRUE(struck()) << "the pieces strike within 25 s";
+        return longest / 60.0f;
+    }
 };
+
+// The pieces come in at a quarter of a diving Moon's speed: a view that went on with the emptied Moon, or stayed on
+// the Earth with the Moon behind it, showed them only as they arrived.
+TEST_F(MoonSceneTest, TheShatteredMoonsPiecesAreInViewFromThePressToTheirStrike) {
+    Click("Menu/MenuScroll/Viewport/DisasterContent/6.MoonEventBtn/Shatter");
+    EXPECT_LT(LongestStretchWithout(20), 0.5f);
+}
+
+TEST_F(MoonSceneTest, TheShowersPiecesAreInViewFromThePressToTheirStrike) {
+    Click("Menu/MenuScroll/Viewport/DisasterContent/6.MoonEventBtn/Shower");
+    EXPECT_LT(LongestStretchWithout(5), 0.5f);
+}
 
 // Every piece of the shattered Moon falls as a meteor. What was paid for is their stream reaching the Earth, so the
 // view must take it in while it comes, not only at the strike.

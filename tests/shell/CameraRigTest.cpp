@@ -55,16 +55,30 @@ TEST_F(CameraRigTest, StaysWithinItsLimitsWhichGrowWithThePlanetAndYieldsToAimin
     EXPECT_EQ(std::pair(rig.camYaw, rig.distance), std::pair(0.0f, 2400.0f));
 }
 
-TEST_F(CameraRigTest, WaitsOutsideAPlanetThatHasYetToShrink) {
-    rig.radiusCatchUpSeconds = 0.2f;
+// The radius changes at once and the planet follows within seconds, as the panel's tween brings it there a share a
+// frame. The globe looks as large after each step as at the start, never larger on the way (it would run under the top
+// bar), and is seen to shrink only a little before the view closes in.
+TEST_F(CameraRigTest, TheGlobeStandsAsLargeAtEveryRadiusAndComesBackToItsSize) {
+    rig.radiusCatchUpSeconds = 0.5f;
+    rig.radiusCatchUpFloor = 0.85f;
     RunFrames();
-    const float before = camera.node().Position().Length();
-    config.radiusFactor = 0.1f;
-    RunSeconds(1);
-    EXPECT_NEAR(camera.node().Position().Length(), before, 1);
-    rig.earth->SetLocalScale(Vector3::one * 0.1f);
-    RunSeconds(3);
-    EXPECT_NEAR(camera.node().Position().Length(), before / 10, 1);
+    const auto seenSize = [&] { return globe.LocalScale().x / camera.node().Position().Length(); };
+    const float atStart = seenSize();
+    for (const float radius : {0.1f, 0.01f, 0.1f, 1.0f, 10.0f, 1.0f}) {
+        config.radiusFactor = radius;
+        float least = infinity, most = 0;
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            globe.SetLocalScale(Vector3::one * Lerp(globe.LocalScale().x, radius, 1 / 60.0f));
+            RunFrames();
+            least = std::min(least, seenSize() / atStart);
+            most = std::max(most, seenSize() / atStart);
+            // Never inside it, nor so near that the globe would fill the screen.
+            ASSERT_GT(camera.node().Position().Length(), 1.2f * 1000 * globe.LocalScale().x) << radius;
+        }
+        EXPECT_NEAR(seenSize() / atStart, 1, 0.005f) << "at " << radius << " times the radius";
+        EXPECT_LT(most, 1.03f) << radius;
+        EXPECT_GT(least, 0.84f) << radius;
+    }
 }
 
 TEST_F(CameraRigTest, TheViewOfAFallingBodyWidensAndEndsWithIt) {

@@ -17,7 +17,10 @@ void AddRig(Node& camera, Node& earth, InputHub& hub) {
     rig.distance = 3800; // The whole globe, clear of the top bar.
     rig.distMin = 1500; // Any nearer, and the maps' texels show.
     rig.distMax = 5000;
-    rig.radiusCatchUpSeconds = 1.5f; // Long enough to see the planet grow or shrink.
+    // A shrinking planet is seen to shrink to 85 % before the view closes in, and the view is back to its first
+    // framing within a second or two of the planet's last change; a growing one would run under the top bar.
+    rig.radiusCatchUpSeconds = 0.5f;
+    rig.radiusCatchUpFloor = 0.85f;
     // A falling body is seen from the side at first and its landing place from above when it lands, in about 7 s.
     rig.faceEase = 0.5f;
     // From farther out the spiral would end with the Earth a speck.

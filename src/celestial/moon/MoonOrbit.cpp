@@ -177,7 +177,8 @@ void MoonOrbit::SpiralStep() {
 
 void MoonOrbit::EndDive() {
     isDiving = false;
-    if (cameraController) cameraController->StopTrackingMoon();
+    // A view that has gone on to follow the Moon's pieces is theirs.
+    if (cameraController && cameraController->IsTracking(node())) cameraController->StopTrackingMoon();
 }
 
 void MoonOrbit::BlackHoleStep() {

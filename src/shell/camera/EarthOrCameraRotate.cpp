@@ -229,15 +229,18 @@ Vector3 EarthOrCameraRotate::AimOffset() const {
 }
 
 /// The distances change at once but the planet takes a while, and a shrinking one would have the camera inside it.
+/// So the view is placed for the size that the planet shows, and comes to rest framing it as it was framed at first.
 void EarthOrCameraRotate::CatchUpWithRadius() {
     if (radiusCatchUpSeconds <= 0 || !autoScaleWithRadius) {
         viewedRadiusFactor = lastRadiusFactor;
         return;
     }
+    // The planet whose radius it is, also while the view turns about another.
+    const Node& planet = mainOrbitTarget ? *mainOrbitTarget : *earth;
     const auto [low, high] = std::minmax({viewedRadiusFactor, lastRadiusFactor});
-    const float size = Clamp(earth->LocalScale().x, low, high);
-    const float eased = Lerp(viewedRadiusFactor, size, Time::realDelta / radiusCatchUpSeconds);
-    viewedRadiusFactor = Clamp(eased, size / 1.3f, size * 2);
+    const float size = Clamp(planet.LocalScale().x, low, high);
+    const float eased = Lerp(viewedRadiusFactor, size, std::min(1.0f, Time::realDelta / radiusCatchUpSeconds));
+    viewedRadiusFactor = Clamp(eased, size, size / Clamp(radiusCatchUpFloor, 0.01f, 1.0f));
 }
 
 void EarthOrCameraRotate::DropLostTarget() {

@@ -31,7 +31,10 @@ public:
     float distMin = 1200, distMax = 4000;
     float earthRotateSpeed = 1; ///< Degrees a rotate unit.
     bool autoScaleWithRadius = true; ///< All distances grow with the planet.
-    float radiusCatchUpSeconds = 0; ///< Above 0, the view follows the planet's size on screen this much later.
+    /// Above 0, the view follows a shrinking planet this much later, which is seen to shrink down to
+    /// `radiusCatchUpFloor` of its framed size before the view closes in on it; a growing one is never seen larger.
+    float radiusCatchUpSeconds = 0;
+    float radiusCatchUpFloor = 0.85f;
     /// Share of the way that `Face` and a falling body turn the view each second; 0 leaves the view where it is.
     float faceEase = 0;
 

@@ -12,6 +12,8 @@
 #include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/World.h"
+#include "impacts/bodies/MeteorGravityBody.h"
 #include "impacts/pipeline/ImpactFXSpawner.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 #include "shell/camera/FramingSwitcher.h"
@@ -79,12 +81,43 @@ MoonOrbit& AddMoon(const MainScene& scene) {
     return moon;
 }
 
-/// From behind the Moon and a little aside, so that the Earth lies ahead and the stream of pieces reaches out to it.
-void WatchStraightDive(const MoonOrbit& moon, EarthOrCameraRotate& rig) {
-    if (!moon.isDiving || moon.useSpiralMode) return;
+/// From behind the Moon and `aside` degrees aside, so that the Earth lies ahead and the stream of pieces reaches out
+/// to it.
+void WatchFromBehindTheMoon(const MoonOrbit& moon, EarthOrCameraRotate& rig, float aside) {
     const Vector3 dive = moon.earthCenter->Position() - moon.node().Position();
-    rig.camYaw = Atan2(dive.x, dive.z) * radToDeg + 35;
+    rig.camYaw = Atan2(dive.x, dive.z) * radToDeg + aside;
     rig.camPitch = 18;
+}
+
+void WatchStraightDive(const MoonOrbit& moon, EarthOrCameraRotate& rig) {
+    if (moon.isDiving && !moon.useSpiralMode) WatchFromBehindTheMoon(moon, rig, 35);
+}
+
+/// Of the pieces that the Moon has just let fall as meteors, the one nearest its centre, in the thick of them.
+Node* MiddleOfTheFall(const MoonOrbit& moon) {
+    Node* middle = nullptr;
+    float nearest = infinity;
+    for (MeteorGravityBody* piece : World::FindAll<MeteorGravityBody>()) {
+        if (piece->node().tag != "Moon" || !piece->IsLaunched() || piece->HasImpacted()) continue;
+        if (const float gap = Distance(piece->node().Position(), moon.node().Position()); gap < nearest) {
+            nearest = gap;
+            middle = &piece->node();
+        }
+    }
+    return middle;
+}
+
+/// Pieces let fall as meteors come in at a quarter of a diving Moon's speed, and would be left behind by a view that
+/// went on with the emptied Moon, or never looked their way: the view follows the middle one in, as a dive's follows
+/// the Moon, from behind the Moon and aside, until it strikes. A view that already follows something keeps it.
+void WatchTheFall(const MoonOrbit& moon, EarthOrCameraRotate& rig, bool takeOver) {
+    if (rig.IsTracking() && !takeOver) return;
+    Node* piece = MiddleOfTheFall(moon);
+    if (!piece) return;
+    // Nearer behind them than a dive's view, which the swift Moon soon takes nearer the Earth: the Earth still stands
+    // clear of the screen's side at 4:3.
+    WatchFromBehindTheMoon(moon, rig, 20);
+    rig.StartTrackingDirectMoon(piece);
 }
 
 /// Pieces turned into meteors at once: a shower of ten that costs nothing, or a paid straight dive whose every piece
@@ -98,12 +131,16 @@ Node& AddMeteorEvents(Node& page, MoonOrbit& moon) {
         button->onClick.Bind(&Built<FramingSwitcher>(), &FramingSwitcher::ToCenter);
     }
     shatter.onClick.Bind(&moon, &MoonOrbit::TriggerStraightDiveImpactEvent);
-    // The same straight dive, so watched the same way: its pieces stream in ahead of the view to their strike.
+    // The same straight dive, so watched the same way: its pieces stream in ahead of the view to their strike. It
+    // takes the view from the emptied Moon, which a paid shatter has just given it.
     shatter.onClick.Bind(&moon, [moon = Ref(&moon), rig = Ref(&Built<EarthOrCameraRotate>())] {
-        if (moon && rig) WatchStraightDive(*moon, *rig);
+        if (moon && rig && moon->isDiving && !moon->useSpiralMode) WatchTheFall(*moon, *rig, true);
     });
     shower.onClick.Bind(&moon, &MoonOrbit::TriggerOrbitRandomImpactEvent);
     shower.onClick.Bind(&moon, &MoonOrbit::CloseMenu);
+    shower.onClick.Bind(&moon, [moon = Ref(&moon), rig = Ref(&Built<EarthOrCameraRotate>())] {
+        if (moon && rig) WatchTheFall(*moon, *rig, false);
+    });
     return events;
 }
 
