@@ -1,5 +1,6 @@
 #include "core/cities/CountryIndexTest.h"
 #include "core/cities/GeoImpactCalculator.h"
+#include "core/cities/InhabitedLand.h"
 #include "engine/math/Random.h"
 #include "support/WorldTest.h"
 
@@ -89,6 +90,24 @@ TEST_F(CitiesTest, DamageFallsOffFromTheFatalRadiusAndSumsByCountry) {
     EXPECT_FLOAT_EQ(toll.countrySummaries[0].deadRate, 150.0f / 4000);
     EXPECT_EQ(estimator.EstimateSingleCityCasualties(0, 4 / kmPerDegree, 0.1f).dead, 100);
     EXPECT_EQ(estimator.GetPlaceByLatLon(0, 1).countryPopulationTotal, 4000);
+}
+
+TEST(LandShareTest, WeighsTheLandUnderTheZonesAgainstAllTheLand) {
+    const LandTest north = [](Vector3 direction) { return direction.y > 0; };
+    constexpr double quarterKm = 6371 * std::numbers::pi / 2, farSideKm = 2 * quarterKm;
+    const Vector3d pole(0, 1, 0), southPole(0, -1, 0), equator(1, 0, 0);
+    // A zone of full damage to 100 km, falling off to none at 300, takes in 43,333 pi km2 of a hemisphere of land.
+    const double smallZone = 43'333.3 * std::numbers::pi / (2 * std::numbers::pi * 6371 * 6371);
+    const std::tuple<const char*, Vector3d, DamageProfile, double, double> cases[] = {
+        {"all the land round the pole", pole, {quarterKm, quarterKm}, 1, 1e-9},
+        {"a small zone on land", pole, {100, 300}, smallZone, 0.01 * smallZone},
+        {"the sea alone", southPole, {1000, 3000}, 0, 0},
+        {"half the land, at the coast", equator, {quarterKm, quarterKm}, 0.5, 0.02},
+        {"the whole globe", equator, {farSideKm, 2 * farSideKm}, 1, 0},
+    };
+    for (const auto& [what, centre, profile, share, tolerance] : cases)
+        EXPECT_NEAR(DamagedLandShare(centre, profile, north), share, tolerance) << what;
+    EXPECT_EQ(DamagedLandShare(pole, {farSideKm, farSideKm}, [](Vector3) { return false; }), 0) << "no land";
 }
 
 TEST_F(CitiesTest, EachKindOfDisasterHasItsOwnReach) {

@@ -125,5 +125,27 @@ TEST_F(PopulationTest, ExtinctionIsFinalWhateverTheFloor) {
     EXPECT_THAT(people.deltaPerYearText->Text(), testing::StartsWith("-2,938,"));
 }
 
+TEST_F(PopulationTest, WhereAllDieNoOneIsShownAndTheEndingsTollStays) {
+    RunDays(1); // The frame covers a day.
+    people.ApplyDisasterCasualties("Flash", static_cast<std::int64_t>(people.Population()) - 1, 0, 0, 0, 0);
+    people.AddDisaster(DisasterInstance::Make("Boom", 0, static_cast<float>(175 / people.Population() - 100), 0, 0));
+    ASSERT_NEAR(people.Population(), 1.75, 1e-4);
+    // The dead are whole people, and the three quarters of one that they leave are no one.
+    people.ApplyDisasterCasualties("Flash", 1, 0, 0, 0, 0);
+    EXPECT_TRUE(people.IsExtinct());
+    EXPECT_EQ(people.populationText->Text(), "0");
+    const std::string toll = people.deltaPerYearText->Text();
+    EXPECT_EQ(toll, "-639/yr");
+
+    // Later endings and disasters find no one, in frames of other lengths too.
+    RunDays(0.5);
+    people.KillAllPopulation();
+    people.ApplyAsteroidDisaster(1000, 0);
+    people.ApplyDisasterCasualties("Famine", 0, 0, 10, 0.5f, 0.5f);
+    RunDays(3);
+    EXPECT_EQ(people.deltaPerYearText->Text(), toll);
+    EXPECT_EQ(people.populationText->Text(), "0");
+}
+
 } // namespace
 } // namespace pelmora

@@ -106,22 +106,68 @@ TEST_F(PipelineTest, APieceOfTheMoonStrikesOnceBelowItselfAndEndsAllLife) {
     EXPECT_THAT(struck[0], IsNear(earth->DirectionToWorld(ToDirection(desert)), 1e-3));
 }
 
-TEST_F(PipelineTest, ABodyWhoseFatalZoneReachesTheFarSideEndsAllLifeAndItsReportSaysSo) {
+/// With the people whom the city table leaves out on the land, and the report's row of the dead worldwide.
+class WorldTollTest : public PipelineTest {
+protected:
+    WorldTollTest() {
+        meteors->population = population;
+        meteors->impactCalc->land = planet;
+        meteors->meteorReport.worldDead = NewLabel();
+        everyone = meteors->meteorReport.everyone = meteors->meteorReport.worldDead->node().Add<LocalizedText>();
+        everyone->key = "IMPACT_WORLD_DEAD_VALUE";
+    }
+
+    /// The people that the top bar loses to a meteor of this size, striking here.
+    double Strike(LatLon place, float sizeKm) {
+        const double before = population->Population();
+        pipeline->SpawnImpact(WorldPointOf(place), sizeKm, "Asteroid");
+        RunFrames(); // An impact waits for the next frame while the one before it is worked.
+        return before - population->Population();
+    }
+    std::int64_t CitiesDead(LatLon place, float sizeKm) const {
+        return meteors->impactCalc->EstimateRegionalCasualties(place.latitude, place.longitude, sizeKm).totalDead;
+    }
+
+    Ref<LocalizedText> everyone;
+};
+
+TEST_F(WorldTollTest, TheLandUnderTheZonesLosesItsPeopleAndTheSeaHasNone) {
+    // The zones of 5 km, 35 and 92 km, lie wholly at sea: only the atoll's people die.
+    EXPECT_EQ(Strike(openSea, 5), static_cast<double>(CitiesDead(openSea, 5)));
+    EXPECT_GT(meteors->death, 0);
+
+    // 30 km kills 90 % within 200 km, falling off to none at 500: 130,000 pi km2 of land. The ground rises from the
+    // sea floor to 0.6 between the rows of the height map about the equator, and passes the water line north of 2.4°.
+    const double coast = ((15.5 + 0.5565 / 0.6) / 32 - 0.5) * std::numbers::pi;
+    const double land = 2 * std::numbers::pi * 6371.0 * 6371 * (1 - std::sin(coast));
+    const double outside = population->Population() - 5'300'000;
+    const double countryside = outside * 0.9 * 130'000 * std::numbers::pi / land;
+    const double dead = Strike(desert, 30);
+    EXPECT_NEAR(dead - static_cast<double>(CitiesDead(desert, 30)), countryside, 0.01 * countryside);
+    EXPECT_EQ(dead, static_cast<double>(meteors->death));
+    EXPECT_EQ(meteors->meteorReport.worldDead->Text(), FormatNumber(meteors->death, "N0"))
+        << "the report's row agrees with the top bar";
+    EXPECT_FALSE(everyone->IsEnabled());
+}
+
+TEST_F(WorldTollTest, TheTollRisesIntoEveryoneWhereTheFatalZoneReachesTheFarSide) {
     // At the top of the range, 30 km, the fatal zone passes the far side, 20,015 km away, which 29.8 km falls short of.
     meteors->impactCalc->fatalRadiusMaxKm = 20100;
     meteors->impactCalc->maxRadiusMaxKm = 50000;
-    const Ref<Node> noOneLeft = World::Create("No one left");
-    meteors->meteorReport.noOneLeft = noOneLeft;
+    meteors->impactCalc->maxDeathRateMin = 0.8f;
+    meteors->impactCalc->maxDeathRateMax = 1;
 
-    pipeline->SpawnImpact(WorldPointOf(desert), 29.8f, "Asteroid");
+    Strike(desert, 29.8f);
     EXPECT_TRUE(pipeline->meteorPanel->IsActive());
-    EXPECT_GT(population->Population(), 8e9) << "the cities' dead alone";
-    EXPECT_FALSE(noOneLeft->IsActive());
+    EXPECT_LT(population->Population(), 0.003 * 8e9) << "a few of the farthest are left";
+    EXPECT_GT(population->Population(), 0);
+    EXPECT_FALSE(everyone->IsEnabled());
 
-    pipeline->SpawnImpact(WorldPointOf(desert), 30, "Asteroid");
+    Strike(desert, 30);
     RunFrames();
     EXPECT_EQ(population->Population(), 0);
-    EXPECT_TRUE(noOneLeft->IsActive());
+    EXPECT_TRUE(meteors->meteorReport.worldDead->node().IsActive());
+    EXPECT_TRUE(everyone->IsEnabled());
 }
 
 TEST_F(PipelineTest, OnceTheMoonHasKilledEveryoneItsOtherPiecesCountNoOne) {

@@ -28,10 +28,13 @@ void AddCasualtyEstimator(Node& node) {
 
     auto& estimator = node.Add<GeoImpactCalculator>();
     estimator.cityDb = cities;
-    // Harm from an impact reaches farther than the body is wide: third-degree burns from a rocky body of 1 km at
-    // 20 km/s reach some 250 km, and from one of 10 km past the horizon, a few thousand km, so that it lays waste to a
-    // continent and its neighbours. The radii grow 150 and 375 km for each km of the body; the fatal one reaches
-    // the far side of the Earth at 134 km, and so any body at least that large leaves no one.
+    // Harm from an impact reaches far beyond the body, and the size that the player sets is its radius. A rocky body of
+    // 1 km radius, 2 km across, at 20 km/s kills most within 100 km and harms out to 250 km; one of 10 km radius lays
+    // waste to a continent and its neighbours, out to 1,450 and 3,625 km. The two radii grow 150 and 375 km for each
+    // km of radius, and past 100 km the curve's boost drives them on, so that the fatal one reaches the far side of the
+    // Earth, half its circumference or 20,015 km away, at 115.6 km: any body at least that large leaves no one. The
+    // range ends at 134 km, where the radii would reach it without the boost. The people beyond the city table live
+    // on the land, and die under the same zones.
     estimator.maxMeteorSizeKm = 134;
     estimator.fatalRadiusMinKm = 25;
     estimator.fatalRadiusMaxKm = 20050;

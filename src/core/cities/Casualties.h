@@ -47,6 +47,11 @@ struct RegionCasualtySummary {
     double fatalRadiusKm = 0, maxRadiusKm = 0;
 };
 
+/// Of the people whom the city table leaves out.
+struct Toll {
+    std::int64_t dead = 0, injured = 0;
+};
+
 struct TsunamiImpactSummary {
     double sourceLat = 0, sourceLon = 0;
     float magnitude = 0;

@@ -93,7 +93,9 @@ std::shared_ptr<const CityTable> CityTable::Parse(std::string_view text) {
     table->directions.reserve(table->cities.size());
     for (const CityRecord& city : table->cities) {
         table->directions.push_back(GlobeDirection(city.latitude, city.longitude));
-        if (city.population > 0) table->countryPopTotal[city.countryCode] += city.population;
+        if (city.population <= 0) continue;
+        table->countryPopTotal[city.countryCode] += city.population;
+        table->totalPopulation += city.population;
     }
     return table;
 }

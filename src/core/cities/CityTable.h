@@ -30,6 +30,7 @@ struct CityTable {
     std::vector<CityRecord> cities;
     std::vector<Vector3d> directions; ///< Of each city from the centre, so that a search needs no sines.
     CountryTotals countryPopTotal; ///< Only of countries with an inhabited city.
+    std::int64_t totalPopulation = 0; ///< Of all the cities.
 
     /// A header, then tab-separated rows of id, name, latitude, longitude, country, two regions and population.
     /// A row with a bad number is skipped with a warning.

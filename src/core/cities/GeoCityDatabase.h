@@ -20,6 +20,7 @@ public:
     /// In the order of the table, as are all lists here.
     const std::vector<CityRecord>& Cities() const { return Table().cities; }
     const CountryTotals& CountryPopTotal() const { return Table().countryPopTotal; }
+    std::int64_t TotalPopulation() const { return Table().totalPopulation; }
     /// 0 for an unknown code.
     std::int64_t CountryPopulation(std::string_view countryCode) const;
 

@@ -1,5 +1,8 @@
 #include "core/cities/GeoImpactCalculator.h"
 
+#include "core/cities/InhabitedLand.h"
+#include "core/planet/QorPlanet.h"
+
 #include "engine/scene/Log.h"
 #include "engine/text/Format.h"
 
@@ -18,11 +21,11 @@ float Severity(float value, float weakest, float strongest, Boost boost) {
                                                       strongest, boost.exponent, boost.strength);
 }
 
-struct Toll {
+struct CityToll {
     int dead = 0, injured = 0;
 };
 
-Toll Strike(int people, double damage, const DamageProfile& profile) {
+CityToll Strike(int people, double damage, const DamageProfile& profile) {
     const float deathShare = profile.peakDeathRate * static_cast<float>(damage);
     const float hurtShare = std::max(profile.peakInjuryRate * static_cast<float>(damage), deathShare);
     const int dead = RoundToInt(deathShare * static_cast<float>(people));
@@ -35,7 +38,7 @@ public:
     CountryTally(std::vector<CountryImpactSummary>& countries, const GeoCityDatabase& db)
         : countries(countries), db(db) {}
 
-    void Add(const std::string& countryCode, Toll toll) {
+    void Add(const std::string& countryCode, CityToll toll) {
         // A country's cities usually stand together, so the last one met is tried first.
         if (last == nullptr || *last != countryCode) {
             const auto [place, first] = places.try_emplace(countryCode, countries.size());
@@ -115,7 +118,7 @@ RegionCasualtySummary GeoImpactCalculator::Estimate(double lat, double lon, cons
     for (const auto& [city, km] : reached) {
         const double damage = ComputeDamageFactor(km, profile.fatalRadiusKm, profile.maxRadiusKm);
         if (damage <= 0) continue;
-        const Toll toll = Strike(city->population, damage, profile);
+        const CityToll toll = Strike(city->population, damage, profile);
         summary.cityResults.emplace_back(city->countryCode, city->cityName, city->population, toll.dead, toll.injured,
                                          km);
         summary.totalPopulation += city->population;
@@ -155,13 +158,26 @@ TsunamiImpactSummary GeoImpactCalculator::EstimateTsunamiImpact(double sourceLat
     return {sourceLat, sourceLon, magnitude, coastlineKm, reachKm, flood.totalDead, flood.totalInjured};
 }
 
+Toll GeoImpactCalculator::EstimateCountrysideCasualties(double impactLat, double impactLon, float meteorSizeKm,
+                                                        double people) const {
+    if (!land || people < 1) return {};
+    const DamageProfile profile = ComputeMeteorParams(meteorSizeKm);
+    const PlanetSurface surface = land->Surface();
+    const double share = DamagedLandShare(GlobeDirection(impactLat, impactLon), profile,
+                                          [&](Vector3 direction) { return !surface.IsWater(direction); });
+    const double deathShare = profile.peakDeathRate * share;
+    const double hurtShare = std::max(profile.peakInjuryRate * share, deathShare);
+    const auto dead = RoundToInt<std::int64_t>(deathShare * people);
+    return {dead, std::max<std::int64_t>(0, RoundToInt<std::int64_t>(hurtShare * people) - dead)};
+}
+
 CityCasualtyResult GeoImpactCalculator::EstimateSingleCityCasualties(double impactLat, double impactLon,
                                                                      float meteorSizeKm) const {
     if (!cityDb) return {};
     const auto [city, km] = cityDb->FindNearestCity(impactLat, impactLon);
     if (!city || city->population <= 0) return {.distanceKm = km};
     const DamageProfile profile = ComputeMeteorParams(meteorSizeKm);
-    const Toll toll =
+    const CityToll toll =
         Strike(city->population, ComputeDamageFactor(km, profile.fatalRadiusKm, profile.maxRadiusKm), profile);
     return {city->countryCode, city->cityName, city->population, toll.dead, toll.injured, km};
 }

@@ -5,11 +5,15 @@
 
 namespace pelmora {
 
+class QorPlanet;
+
 /// Turns a disaster at a place into casualties, city by city. Without cities every answer is empty.
 /// A pair of tuning values runs from the weakest event of its kind to the strongest.
 class GeoImpactCalculator : public Component {
 public:
     Ref<GeoCityDatabase> cityDb;
+    /// Whose land the people whom the city table leaves out live on, evenly; unset, only the cities count.
+    Ref<QorPlanet> land;
 
     float minMeteorSizeKm = 0.5f, maxMeteorSizeKm = 30;
     float fatalRadiusMinKm = 5, fatalRadiusMaxKm = 200;
@@ -44,6 +48,9 @@ public:
     RegionCasualtySummary EstimateEarthquakeCasualties(double epicenterLat, double epicenterLon, float magnitude) const;
     RegionCasualtySummary EstimateNuclearCasualties(double groundZeroLat, double groundZeroLon, float yieldKt) const;
     TsunamiImpactSummary EstimateTsunamiImpact(double sourceLat, double sourceLon, float magnitude) const;
+    /// What a meteor does to `people` outside the cities: they die in the share of the land under its zones, weighed
+    /// by the damage there, at its death rate. No one lives at sea.
+    Toll EstimateCountrysideCasualties(double impactLat, double impactLon, float meteorSizeKm, double people) const;
     /// What a meteor does to the nearest city alone.
     CityCasualtyResult EstimateSingleCityCasualties(double impactLat, double impactLon, float meteorSizeKm) const;
 

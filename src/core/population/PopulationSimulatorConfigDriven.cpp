@@ -84,7 +84,7 @@ void PopulationSimulatorConfigDriven::Start() {
 }
 
 void PopulationSimulatorConfigDriven::Update() {
-    if (!simTime || (lockWhenExtinct && IsExtinct())) return;
+    if (!simTime || IsFrozen()) return;
     const double years = simTime->DeltaSimDays() / daysPerCalendarYear;
     if (std::abs(years) < 1e-12) return;
 
@@ -124,8 +124,12 @@ double PopulationSimulatorConfigDriven::Capacity(float years, double score) cons
 void PopulationSimulatorConfigDriven::ApplyDisasterCasualties(std::string disasterName, std::int64_t immediateDead,
                                                               std::int64_t /*immediateInjured*/, double durationDays,
                                                               float extraMortalityPerYear, float capacityLossRatio) {
+    // No one is left to die, and the ending's toll stays on the label.
+    if (IsFrozen()) return;
     const double before = population;
-    population = Bounded(before - std::max(0.0, static_cast<double>(immediateDead)));
+    const double dead = std::max(0.0, static_cast<double>(immediateDead));
+    // The dead are counted in whole people: a fraction of one that they leave is no one.
+    population = Bounded(dead > 0 && before - dead < 1 ? 0 : before - dead);
     lastDeltaPeople = population - before;
     Publish();
     if (durationDays > 0 && (extraMortalityPerYear > 0 || capacityLossRatio > 0))
@@ -159,6 +163,7 @@ void PopulationSimulatorConfigDriven::AddDisaster(DisasterInstance d) {
 }
 
 void PopulationSimulatorConfigDriven::KillAllPopulation() {
+    if (IsFrozen()) return; // A second ending finds no one.
     lastDeltaPeople = -population;
     population = 0;
     activeDisasters.clear();

@@ -78,6 +78,8 @@ private:
     double GrowthPerYear() const;
     double Capacity(float years, double score) const;
     double Bounded(double people) const { return Clamp(people, minPopulation, maxPopulation); }
+    /// Extinct for good: nothing changes, and the labels keep the last toll.
+    bool IsFrozen() const { return lockWhenExtinct && IsExtinct(); }
     /// Tells the labels and the city lights.
     void Publish();
 

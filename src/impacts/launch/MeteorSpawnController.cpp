@@ -2,6 +2,7 @@
 
 #include "core/cities/GeoImpactCalculator.h"
 #include "core/planet/PlanetClickProbeSimple.h"
+#include "core/population/PopulationSimulatorConfigDriven.h"
 #include "engine/scene/Log.h"
 #include "impacts/bodies/MeteorGravityBody.h"
 #include "impacts/bodies/NukeGravityBody.h"
@@ -172,7 +173,13 @@ void MeteorSpawnController::Launch() {
 
 void MeteorSpawnController::OnMeteorImpact(double lat, double lon, float meteorSizeKm) {
     Report(meteorReport, impactCalc->EstimateRegionalCasualties(lat, lon, meteorSizeKm),
-           Format("{0:0.0} km", meteorSizeKm), mainCityText);
+           Format("{0:0.0} km", meteorSizeKm), mainCityText,
+           impactCalc->EstimateCountrysideCasualties(lat, lon, meteorSizeKm, PeopleOutsideCities()));
+}
+
+double MeteorSpawnController::PeopleOutsideCities() const {
+    if (!population || !impactCalc->cityDb) return 0;
+    return std::max(0.0, population->Population() - static_cast<double>(impactCalc->cityDb->TotalPopulation()));
 }
 
 void MeteorSpawnController::OnNukeImpact(double lat, double lon, float yieldKt) {
@@ -186,10 +193,10 @@ void MeteorSpawnController::OnNukeImpact(double lat, double lon, float yieldKt) 
 }
 
 void MeteorSpawnController::Report(const CasualtyReport& page, const RegionCasualtySummary& summary,
-                                   std::string_view size, Label* popupCity) {
-    death = summary.totalDead;
-    injury = summary.totalInjured;
-    const std::string mainCity = page.Fill(summary, size);
+                                   std::string_view size, Label* popupCity, std::optional<Toll> beyondCities) {
+    death = summary.totalDead + (beyondCities ? beyondCities->dead : 0);
+    injury = summary.totalInjured + (beyondCities ? beyondCities->injured : 0);
+    const std::string mainCity = page.Fill(summary, size, beyondCities ? std::optional(death) : std::nullopt);
     // An open popup is asking about the next target.
     if (!pick.HasTarget()) SetText(popupCity, mainCity);
 }

@@ -10,6 +10,7 @@ class EarthOrCameraRotate;
 class FramingSwitcher;
 class GameConfig;
 class GeoImpactCalculator;
+class PopulationSimulatorConfigDriven;
 class SlideLerp;
 
 /// Launches meteors and warheads at a place that the player picks, and writes their reports when they have landed.
@@ -25,6 +26,7 @@ public:
     Ref<Node> targetPlanet; ///< The frame of latitude and longitude; `planetRoot` while unset.
     Ref<GameConfig> config;
     Ref<GeoImpactCalculator> impactCalc; ///< Required.
+    Ref<PopulationSimulatorConfigDriven> population; ///< Whose people outside the cities a meteor counts too.
     LayerMask hitMask = Layers::all;
     bool logResult = true; ///< Logs whether a pick is on land or at sea.
 
@@ -82,8 +84,11 @@ private:
     void HidePopups();
     bool CanLaunch() const;
     void Launch();
+    /// The world's people that the city table leaves out.
+    double PeopleOutsideCities() const;
+    /// With `beyondCities` the report counts the dead worldwide.
     void Report(const CasualtyReport& page, const RegionCasualtySummary& summary, std::string_view size,
-                Label* popupCity);
+                Label* popupCity, std::optional<Toll> beyondCities = std::nullopt);
 
     TargetPick pick{TargetPick::Gesture::Press};
     RaycastHit lastClickHit;

@@ -44,11 +44,12 @@ void CasualtyReport::Reset() const {
         SetText(label, "-");
     for (Slider* slider : {mainDeathSlider, mainInjurySlider, totalDeathSlider, totalInjurySlider})
         SetRateSlider(slider, nullptr, 0);
-    SetActive(noOneLeft, false);
+    ShowWorldDead(std::nullopt, false);
     ListCities({});
 }
 
-std::string CasualtyReport::Fill(const RegionCasualtySummary& summary, std::string_view sizeText) const {
+std::string CasualtyReport::Fill(const RegionCasualtySummary& summary, std::string_view sizeText,
+                                 std::optional<std::int64_t> deadWorldwide) const {
     const CityCasualtyResult* nearest = NearestCity(summary);
     const CityCasualtyResult main = nearest ? *nearest : CityCasualtyResult{"-", "-"};
 
@@ -57,7 +58,7 @@ std::string CasualtyReport::Fill(const RegionCasualtySummary& summary, std::stri
     SetText(size, sizeText);
     SetText(fatalZone, Format("{0:0.0} km", summary.fatalRadiusKm));
     SetText(impactZone, Format("{0:0.0} km", summary.maxRadiusKm));
-    SetActive(noOneLeft, ReachesTheFarSide(summary.fatalRadiusKm));
+    ShowWorldDead(deadWorldwide, ReachesTheFarSide(summary.fatalRadiusKm));
 
     SetCount(mainCityPop, main.population);
     SetCount(mainCityDeath, main.dead);
@@ -77,6 +78,13 @@ std::string CasualtyReport::Fill(const RegionCasualtySummary& summary, std::stri
         if (city.cityName != main.cityName || city.countryCode != main.countryCode) others.push_back(&city);
     ListCities(std::move(others));
     return main.cityName;
+}
+
+void CasualtyReport::ShowWorldDead(std::optional<std::int64_t> dead, bool noOneLeft) const {
+    if (!worldDead) return;
+    SetActive(&worldDead->node(), dead.has_value());
+    if (everyone) everyone->SetEnabled(dead && noOneLeft);
+    if (dead && !noOneLeft) SetCount(worldDead, *dead);
 }
 
 void CasualtyReport::ListCities(std::vector<const CityCasualtyResult*> cities) const {

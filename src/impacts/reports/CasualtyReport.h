@@ -13,7 +13,10 @@ struct CasualtyReport {
 
     Ref<Label> mainCountryTitle, mainCityTitle;
     Ref<Label> size, fatalZone, impactZone;
-    Ref<Node> noOneLeft; ///< Shown when the fatal zone takes in the whole Earth.
+    /// The dead in the cities and beyond, for a report that counts both; shown as `everyone` when the fatal zone takes
+    /// in the whole Earth.
+    Ref<Label> worldDead;
+    Ref<LocalizedText> everyone;
     Ref<Label> mainCityPop, mainCityDeath, mainCityInjury;
     Ref<Label> TotalCityNum, TotalPop, TotalDeath, TotalInjury;
     Ref<Slider> mainDeathSlider, mainInjurySlider, totalDeathSlider, totalInjurySlider;
@@ -24,10 +27,13 @@ struct CasualtyReport {
 
     /// Dashes and empty bars.
     void Reset() const;
-    /// Writes every figure, so that nothing of an earlier impact stays. Returns the main city's name, or "-".
-    std::string Fill(const RegionCasualtySummary& summary, std::string_view sizeText) const;
+    /// Writes every figure, so that nothing of an earlier impact stays. Returns the main city's name, or "-". Without
+    /// the dead worldwide, that row is hidden.
+    std::string Fill(const RegionCasualtySummary& summary, std::string_view sizeText,
+                     std::optional<std::int64_t> deadWorldwide = std::nullopt) const;
 
 private:
+    void ShowWorldDead(std::optional<std::int64_t> dead, bool noOneLeft) const;
     void ListCities(std::vector<const CityCasualtyResult*> cities) const;
 };
 

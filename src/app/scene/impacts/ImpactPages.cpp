@@ -52,10 +52,9 @@ Node& AddCasualtyPage(MainScene& scene, CasualtyReport& report, const CasualtyPa
     report.size = AddReportFigure(page, kind.size, kind.key + "_SIZE");
     report.fatalZone = AddReportFigure(page, kind.fatalZone, "IMPACT_FATAL_RADIUS");
     report.impactZone = AddReportFigure(page, kind.impactZone, "IMPACT_DAMAGE_RADIUS");
-    Label& noOneLeft = figure("noOneLeft", "IMPACT_WORLD_DEAD", theme::danger);
-    Localized(noOneLeft, "IMPACT_WORLD_DEAD_VALUE");
-    noOneLeft.node().SetActive(false);
-    report.noOneLeft = noOneLeft.node();
+    report.worldDead = figure("worldDead", "IMPACT_WORLD_DEAD", theme::danger);
+    report.everyone = Localized(*report.worldDead, "IMPACT_WORLD_DEAD_VALUE");
+    report.worldDead->node().SetActive(false);
 
     AddReportDivider(page);
     AddReportHeading(page, "Main City", "IMPACT_MAIN_CITY");

@@ -37,6 +37,10 @@ MeteorSpawnController& AddMeteorLauncher(MainScene& scene, DisasterSetup& setup)
     launcher.targetPlanet = scene.surface;
     launcher.config = Built<GameConfig>();
     launcher.impactCalc = Built<GeoImpactCalculator>();
+    // The city table holds a third of the world's people; the others live on the Earth's land, where a meteor's toll
+    // counts them too.
+    launcher.impactCalc->land = Built<QorPlanet>();
+    launcher.population = Built<PopulationSimulatorConfigDriven>();
     launcher.hitMask = Layers::Mask(scene.surface->layer);
     launcher.meteorPrefab = templates::Meteor();
     launcher.nukePrefab = templates::Warhead();
