@@ -144,11 +144,18 @@ TEST(CollisionShapes, FragmentsShrinkNearTheTargetAndBlastsWeighTheNearestMost) 
     EXPECT_FLOAT_EQ(BlastWeight(30, 30, 30), 1) << "all at one distance: all at full blast";
 }
 
-TEST(CollisionReport, BuildsItsKeysFromThePlanetAndTheKind) {
-    const auto keys = CollisionReportPanel::Keys("JUPITER", false);
+TEST(CollisionReport, BuildsItsKeysFromThePlanetAndTheOutcome) {
+    const auto keys = CollisionReportPanel::Keys("JUPITER", CollisionOutcome::Orbital);
     EXPECT_EQ(keys[3], "PLANET_JUPITER");
     EXPECT_EQ(keys[4], "CR_COLLISION_TYPE_ORBITAL");
     EXPECT_EQ(keys[5], "CR_OVERVIEW_JUPITER_ORBITAL");
+    EXPECT_EQ(CollisionReportPanel::Keys("SUN", CollisionOutcome::HeadOn)[5], "CR_OVERVIEW_SUN_HEADON");
+    for (const auto& [outcome, overview] : {std::pair(CollisionOutcome::Tides, "CR_OVERVIEW_URANUS_TIDES"),
+                                            std::pair(CollisionOutcome::Torn, "CR_OVERVIEW_URANUS_TORN")}) {
+        const auto tides = CollisionReportPanel::Keys("URANUS", outcome);
+        EXPECT_EQ(tides[4], "CR_COLLISION_TYPE_ORBITAL") << "the tides act along an orbit";
+        EXPECT_EQ(tides[5], overview);
+    }
 }
 
 } // namespace

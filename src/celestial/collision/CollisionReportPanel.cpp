@@ -28,21 +28,30 @@ void CollisionReportPanel::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::array<std::string, 6> CollisionReportPanel::Keys(const std::string& planetId, bool isHeadOn) {
-    const std::string kind = isHeadOn ? "HEADON" : "ORBITAL";
+std::array<std::string, 6> CollisionReportPanel::Keys(const std::string& planetId, CollisionOutcome outcome) {
+    const bool headOn = outcome == CollisionOutcome::HeadOn;
+    const std::string kind = headOn ? "HEADON" : "ORBITAL";
+    const std::string overview = headOn                                 ? "HEADON"
+                                 : outcome == CollisionOutcome::Orbital ? "ORBITAL"
+                                 : outcome == CollisionOutcome::Tides   ? "TIDES"
+                                                                        : "TORN";
     return {"CR_REPORT_TITLE",    "CR_COLLIDING_PLANET_LABEL", "CR_COLLISION_TYPE_LABEL",
-            "PLANET_" + planetId, "CR_COLLISION_TYPE_" + kind, "CR_OVERVIEW_" + planetId + "_" + kind};
+            "PLANET_" + planetId, "CR_COLLISION_TYPE_" + kind, "CR_OVERVIEW_" + planetId + "_" + overview};
 }
 
 void CollisionReportPanel::ShowReport(const std::string& planetId, bool isHeadOn) {
+    ShowReport(planetId, isHeadOn ? CollisionOutcome::HeadOn : CollisionOutcome::Orbital);
+}
+
+void CollisionReportPanel::ShowReport(const std::string& planetId, CollisionOutcome outcome) {
     shownPlanet = planetId;
-    shownHeadOn = isHeadOn;
+    shownOutcome = outcome;
     if (planetCollisionPanel) ReportWindow::Publish(planetCollisionPanel);
     Refresh();
 }
 
 void CollisionReportPanel::Refresh() const {
-    const auto keys = Keys(shownPlanet, shownHeadOn);
+    const auto keys = Keys(shownPlanet, shownOutcome);
     const std::array<Label*, 6> labels{reportTitleText,          collidingPlanetLabelText, collisionTypeLabelText,
                                        collidingPlanetValueText, collisionTypeValueText,   overviewText};
     for (std::size_t i = 0; i < labels.size(); ++i) SetTextFromKey(labels[i], keys[i]);

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pelmora {
+
+/// What became of the Earth in a planet collision, as the report tells it.
+enum class CollisionOutcome {
+    HeadOn, ///< A straight shot met the planet.
+    Orbital, ///< An orbit touched it.
+    Tides, ///< The tides boiled the seas away, and the Earth held together.
+    Torn, ///< The tides tore the Earth apart before it touched anything.
+};
+
+} // namespace pelmora
