@@ -65,6 +65,7 @@ std::vector<Case> Cases() {
 struct Picture {
     bool reported = false;
     std::string told; ///< The outcome whose overview the report shows.
+    std::string kind; ///< The kind of collision it names.
     bool alive = false;
     bool earthGone = false; ///< Nothing of the Earth's body is left in the scene.
     int pieces = 0, loose = 0; ///< The Earth's pieces, and those that have left it (or struck a planet and gone).
@@ -163,6 +164,9 @@ protected:
         for (const std::string_view outcome : outcomes)
             if (Localization::Find(fmt::format("CR_OVERVIEW_{}_{}", planet().id, outcome)) == overview)
                 seen.told = outcome;
+        const std::string kind = CollisionReportPanel::Instance->collisionTypeValueText->Text();
+        for (const std::string_view launch : {"HEADON", "ORBITAL"})
+            if (Localization::Find(fmt::format("CR_COLLISION_TYPE_{}", launch)) == kind) seen.kind = launch;
         seen.alive = !Built<PopulationSimulatorConfigDriven>().IsExtinct();
         const Node& earthNode = earth->node();
         seen.earthGone = !earthNode.IsActiveInHierarchy();
@@ -206,6 +210,9 @@ TEST_P(CollisionOutcomeTest, TheReportTellsWhatThePictureShows) {
         EXPECT_FALSE(seen.moltenEarth) << "once torn, it stays torn";
     }
 
+    if (seen.reported) {
+        EXPECT_EQ(seen.kind, path == Path::HeadOn ? "HEADON" : "ORBITAL") << "as it was launched";
+    }
     switch (path) {
     case Path::Miss:
         EXPECT_FALSE(seen.reported);

@@ -145,16 +145,16 @@ TEST(CollisionShapes, FragmentsShrinkNearTheTargetAndBlastsWeighTheNearestMost) 
 }
 
 TEST(CollisionReport, BuildsItsKeysFromThePlanetAndTheOutcome) {
-    const auto keys = CollisionReportPanel::Keys("JUPITER", CollisionOutcome::Orbital);
+    const auto keys = CollisionReportPanel::Keys("JUPITER", false, CollisionOutcome::Contact);
     EXPECT_EQ(keys[3], "PLANET_JUPITER");
     EXPECT_EQ(keys[4], "CR_COLLISION_TYPE_ORBITAL");
     EXPECT_EQ(keys[5], "CR_OVERVIEW_JUPITER_ORBITAL");
-    EXPECT_EQ(CollisionReportPanel::Keys("SUN", CollisionOutcome::HeadOn)[5], "CR_OVERVIEW_SUN_HEADON");
+    EXPECT_EQ(CollisionReportPanel::Keys("SUN", true, CollisionOutcome::Contact)[5], "CR_OVERVIEW_SUN_HEADON");
     for (const auto& [outcome, overview] : {std::pair(CollisionOutcome::Tides, "CR_OVERVIEW_URANUS_TIDES"),
                                             std::pair(CollisionOutcome::Torn, "CR_OVERVIEW_URANUS_TORN")}) {
-        const auto tides = CollisionReportPanel::Keys("URANUS", outcome);
-        EXPECT_EQ(tides[4], "CR_COLLISION_TYPE_ORBITAL") << "the tides act along an orbit";
-        EXPECT_EQ(tides[5], overview);
+        const auto shot = CollisionReportPanel::Keys("URANUS", true, outcome);
+        EXPECT_EQ(shot[4], "CR_COLLISION_TYPE_HEADON") << "the kind is the launch's";
+        EXPECT_EQ(shot[5], overview) << "the tides' own words, whatever the launch";
     }
 }
 

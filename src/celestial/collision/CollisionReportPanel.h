@@ -23,12 +23,12 @@ public:
     /// Shows the page alone in the report window. `planetId` is one of the designer's ids, such as "MARS".
     void ShowReport(const std::string& planetId, bool isHeadOn);
     /// The same, telling what became of the Earth; a later call tells of what has happened since.
-    void ShowReport(const std::string& planetId, CollisionOutcome outcome);
+    void ShowReport(const std::string& planetId, bool isHeadOn, CollisionOutcome outcome);
     void Hide() const { SetActive(planetCollisionPanel, false); }
 
-    /// The keys of the six labels, in the order in which they are set. The tides' outcomes are orbits, each with its
-    /// own overview.
-    static std::array<std::string, 6> Keys(const std::string& planetId, CollisionOutcome outcome);
+    /// The keys of the six labels, in the order in which they are set. The kind follows the launch; what the tides did
+    /// before any contact has an overview of its own.
+    static std::array<std::string, 6> Keys(const std::string& planetId, bool isHeadOn, CollisionOutcome outcome);
 
 private:
     void Awake() override;
@@ -36,7 +36,8 @@ private:
     void Refresh() const;
 
     std::string shownPlanet;
-    CollisionOutcome shownOutcome = CollisionOutcome::Orbital;
+    bool shownHeadOn = false;
+    CollisionOutcome shownOutcome = CollisionOutcome::Contact;
 };
 
 } // namespace pelmora

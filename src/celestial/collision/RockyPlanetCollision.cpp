@@ -74,10 +74,9 @@ void RockyPlanetCollision::SetupReportContext(std::string planetId, bool isHeadO
 }
 
 void RockyPlanetCollision::LoseTheEarth(CollisionOutcome outcome) {
-    const bool contact = outcome == CollisionOutcome::HeadOn || outcome == CollisionOutcome::Orbital;
-    if (hasCollided && !contact) return;
+    if (hasCollided && outcome != CollisionOutcome::Contact) return;
     if (reportReady && CollisionReportPanel::Instance) {
-        CollisionReportPanel::Instance->ShowReport(reportPlanetId, outcome);
+        CollisionReportPanel::Instance->ShowReport(reportPlanetId, reportIsHeadOn, outcome);
         SetActive(redDot, true);
     }
     if (population) population->KillAllPopulation();
@@ -114,7 +113,7 @@ void RockyPlanetCollision::OnTriggerEnter(Collider& other) {
     const Vector3 n = (body.Position() - node().Position()).Normalized();
     const bool headOn = launchedAsHeadOn || (otherScript && otherScript->launchedAsHeadOn);
     // The report waits for an accepted contact: a stray piece brushing the trigger is no collision.
-    LoseTheEarth(reportIsHeadOn ? CollisionOutcome::HeadOn : CollisionOutcome::Orbital);
+    LoseTheEarth(CollisionOutcome::Contact);
     if (AudioManager::Instance) AudioManager::Instance->PlayDeepImpactSfx();
 
     if (headOn) {
