@@ -78,38 +78,38 @@ TEST_F(CollisionBreakupTest, StretchesAlongTheMotionDriesTheSeasAndTearsAtFullSt
     EXPECT_FALSE(stretch->earth->IsActive()) << "the dry Earth fades out";
 }
 
-TEST_F(CollisionBreakupTest, TheEarthIsLostOnceItsSeasAreGoneOrItIsTornButNotAtAMereStretch) {
-    int lost = 0;
-    stretch->OnRuined.Bind(stretch.Get(), [&] { ++lost; });
+TEST_F(CollisionBreakupTest, TheEarthIsLostOnceItsSeasAreGoneAndAgainWhenItIsTornButNotAtAMereStretch) {
+    std::vector<CollisionOutcome> told;
+    stretch->OnRuined.Bind(stretch.Get(), [&](CollisionOutcome outcome) { told.push_back(outcome); });
     stretch->SetTideSource(tide, 4000, 1000, 1.6f);
     RunFrames(3);
-    EXPECT_EQ(lost, 0) << "a third of the stretch leaves seas and people";
+    EXPECT_TRUE(told.empty()) << "a third of the stretch leaves seas and people";
 
     tide->SetPosition({1300, 0, 0}); // Nine tenths: the seas are down to a tenth of their level, and nothing is torn.
     RunFrames();
     EXPECT_EQ(Released(), 0);
-    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(told, std::vector{CollisionOutcome::Tides}) << "dry, and whole";
     tide->SetPosition({900, 0, 0});
     RunFrames(12);
     EXPECT_EQ(Released(), 9);
-    EXPECT_EQ(lost, 1) << "once";
+    EXPECT_EQ(told, (std::vector{CollisionOutcome::Tides, CollisionOutcome::Torn})) << "each once";
 }
 
 TEST_F(CollisionBreakupTest, AnEarthWithoutSeasIsLostWhenItIsTornAndNotAtABurst) {
-    int lost = 0;
-    stretch->OnRuined.Bind(stretch.Get(), [&] { ++lost; });
+    std::vector<CollisionOutcome> told;
+    stretch->OnRuined.Bind(stretch.Get(), [&](CollisionOutcome outcome) { told.push_back(outcome); });
     stretch->controlWaterLevel = false;
     stretch->SetTideSource(tide, 4000, 1000, 1.6f);
     tide->SetPosition({1300, 0, 0});
     RunFrames(3);
-    EXPECT_EQ(lost, 0);
+    EXPECT_TRUE(told.empty());
     tide->SetPosition({900, 0, 0});
     RunFrames();
-    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(told, std::vector{CollisionOutcome::Torn});
 
     stretch->ReleaseAllFragmentsExplosively({-60, 0, 0}, 150);
     RunFrames(3);
-    EXPECT_EQ(lost, 1) << "the contact answers for a burst itself";
+    EXPECT_EQ(told.size(), 1u) << "the contact answers for a burst itself";
 }
 
 TEST_F(CollisionBreakupTest, BurstsOnceInBatchesOfFourTheNearestHardest) {
@@ -125,6 +125,43 @@ TEST_F(CollisionBreakupTest, BurstsOnceInBatchesOfFourTheNearestHardest) {
     EXPECT_EQ(Released(), 9);
     stretch->ReleaseAllFragmentsExplosively({60, 0, 0}, 150);
     EXPECT_FLOAT_EQ(stretch->node().At("Earth_Core").LocalScale().x, 1.4f);
+}
+
+TEST_F(CollisionBreakupTest, OnceTornTheEarthShowsNoMoltenHeartAndLeavesNothingToMeetThePlanet) {
+    auto& trigger = stretch->node().Add<SphereCollider>();
+    trigger.isTrigger = true;
+    stretch->SetTideSource(tide, 4000, 1000, 1.6f);
+    tide->SetPosition({900, 0, 0});
+    RunFrames();
+    EXPECT_TRUE(stretch->IsTorn());
+    EXPECT_TRUE(trigger.IsEnabled()) << "pieces are still on it";
+    RunFrames(12);
+    EXPECT_EQ(Released(), 9);
+    EXPECT_FALSE(trigger.IsEnabled()) << "the last piece has gone its own way";
+
+    stretch->ReleaseAllFragmentsExplosively({60, 0, 0}, 150);
+    EXPECT_FALSE(stretch->node().At("Earth_Core").IsActive()) << "no whole molten Earth comes back";
+}
+
+TEST_F(CollisionBreakupTest, ASwallowedEarthSinksWithItsPiecesToTheCentreAndIsGone) {
+    Node& giant = *tide;
+    giant.SetPosition({300, 0, 0});
+    stretch->SinkInto(giant);
+    EXPECT_TRUE(stretch->node().At("Earth_Core").IsActive()) << "its molten heart, laid bare";
+    EXPECT_FALSE(stretch->earth->IsActive());
+    EXPECT_FALSE(body->IsEnabled()) << "out of the integrator, which would hold it at the surface";
+    RunSeconds(stretch->sinkSeconds / 2);
+    const float halfway = stretch->node().Position().x;
+    EXPECT_GT(halfway, 50);
+    EXPECT_LT(halfway, 250);
+    EXPECT_EQ(Released(), 0) << "the pieces go down with it";
+    EXPECT_TRUE(stretch->fragments.front()->node().IsUnder(&stretch->node()));
+    RunSeconds(stretch->sinkSeconds / 2 + 0.1f);
+    EXPECT_FALSE(stretch->node().IsActive());
+    EXPECT_THAT(stretch->node().Position(), IsNear(giant.Position(), 1e-3f));
+
+    stretch->ReleaseAllFragmentsExplosively({60, 0, 0}, 150);
+    EXPECT_EQ(Released(), 0) << "once";
 }
 
 TEST_F(CollisionBreakupTest, APieceTornOffCirclesTheHeaviestSource) {

@@ -144,11 +144,18 @@ TEST(CollisionShapes, FragmentsShrinkNearTheTargetAndBlastsWeighTheNearestMost) 
     EXPECT_FLOAT_EQ(BlastWeight(30, 30, 30), 1) << "all at one distance: all at full blast";
 }
 
-TEST(CollisionReport, BuildsItsKeysFromThePlanetAndTheKind) {
-    const auto keys = CollisionReportPanel::Keys("JUPITER", false);
+TEST(CollisionReport, BuildsItsKeysFromThePlanetAndTheOutcome) {
+    const auto keys = CollisionReportPanel::Keys("JUPITER", false, CollisionOutcome::Contact);
     EXPECT_EQ(keys[3], "PLANET_JUPITER");
     EXPECT_EQ(keys[4], "CR_COLLISION_TYPE_ORBITAL");
     EXPECT_EQ(keys[5], "CR_OVERVIEW_JUPITER_ORBITAL");
+    EXPECT_EQ(CollisionReportPanel::Keys("SUN", true, CollisionOutcome::Contact)[5], "CR_OVERVIEW_SUN_HEADON");
+    for (const auto& [outcome, overview] : {std::pair(CollisionOutcome::Tides, "CR_OVERVIEW_URANUS_TIDES"),
+                                            std::pair(CollisionOutcome::Torn, "CR_OVERVIEW_URANUS_TORN")}) {
+        const auto shot = CollisionReportPanel::Keys("URANUS", true, outcome);
+        EXPECT_EQ(shot[4], "CR_COLLISION_TYPE_HEADON") << "the kind is the launch's";
+        EXPECT_EQ(shot[5], overview) << "the tides' own words, whatever the launch";
+    }
 }
 
 } // namespace

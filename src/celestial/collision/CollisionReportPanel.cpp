@@ -28,21 +28,30 @@ void CollisionReportPanel::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::array<std::string, 6> CollisionReportPanel::Keys(const std::string& planetId, bool isHeadOn) {
+std::array<std::string, 6> CollisionReportPanel::Keys(const std::string& planetId, bool isHeadOn,
+                                                      CollisionOutcome outcome) {
     const std::string kind = isHeadOn ? "HEADON" : "ORBITAL";
+    const std::string overview = outcome == CollisionOutcome::Contact ? kind
+                                 : outcome == CollisionOutcome::Tides ? "TIDES"
+                                                                      : "TORN";
     return {"CR_REPORT_TITLE",    "CR_COLLIDING_PLANET_LABEL", "CR_COLLISION_TYPE_LABEL",
-            "PLANET_" + planetId, "CR_COLLISION_TYPE_" + kind, "CR_OVERVIEW_" + planetId + "_" + kind};
+            "PLANET_" + planetId, "CR_COLLISION_TYPE_" + kind, "CR_OVERVIEW_" + planetId + "_" + overview};
 }
 
 void CollisionReportPanel::ShowReport(const std::string& planetId, bool isHeadOn) {
+    ShowReport(planetId, isHeadOn, CollisionOutcome::Contact);
+}
+
+void CollisionReportPanel::ShowReport(const std::string& planetId, bool isHeadOn, CollisionOutcome outcome) {
     shownPlanet = planetId;
     shownHeadOn = isHeadOn;
+    shownOutcome = outcome;
     if (planetCollisionPanel) ReportWindow::Publish(planetCollisionPanel);
     Refresh();
 }
 
 void CollisionReportPanel::Refresh() const {
-    const auto keys = Keys(shownPlanet, shownHeadOn);
+    const auto keys = Keys(shownPlanet, shownHeadOn, shownOutcome);
     const std::array<Label*, 6> labels{reportTitleText,          collidingPlanetLabelText, collisionTypeLabelText,
                                        collidingPlanetValueText, collisionTypeValueText,   overviewText};
     for (std::size_t i = 0; i < labels.size(); ++i) SetTextFromKey(labels[i], keys[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "celestial/collision/CollisionOutcome.h"
 #include "engine/ui/Label.h"
 
 namespace pelmora {
@@ -21,10 +22,13 @@ public:
 
     /// Shows the page alone in the report window. `planetId` is one of the designer's ids, such as "MARS".
     void ShowReport(const std::string& planetId, bool isHeadOn);
+    /// The same, telling what became of the Earth; a later call tells of what has happened since.
+    void ShowReport(const std::string& planetId, bool isHeadOn, CollisionOutcome outcome);
     void Hide() const { SetActive(planetCollisionPanel, false); }
 
-    /// The keys of the six labels, in the order in which they are set.
-    static std::array<std::string, 6> Keys(const std::string& planetId, bool isHeadOn);
+    /// The keys of the six labels, in the order in which they are set. The kind follows the launch; what the tides did
+    /// before any contact has an overview of its own.
+    static std::array<std::string, 6> Keys(const std::string& planetId, bool isHeadOn, CollisionOutcome outcome);
 
 private:
     void Awake() override;
@@ -33,6 +37,7 @@ private:
 
     std::string shownPlanet;
     bool shownHeadOn = false;
+    CollisionOutcome shownOutcome = CollisionOutcome::Contact;
 };
 
 } // namespace pelmora

@@ -1,7 +1,9 @@
 #include "celestial/collision/EarthTidalStretch.h"
 
+#include "celestial/collision/NBodyBody.h"
 #include "celestial/collision/PlanetCollisionNBodyController.h"
 #include "core/planet/QorPlanet.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Device.h"
@@ -72,7 +74,7 @@ void EarthTidalStretch::LateUpdate() {
     if (stretch01 >= 1 && !velocityInherited) {
         velocityInherited = true;
         HandOverFragments();
-        Ruin();
+        OnRuined(CollisionOutcome::Torn);
     }
 }
 
@@ -103,14 +105,9 @@ void EarthTidalStretch::ApplyWaterEvaporation(float s) {
     if (level <= 0.1f && !earthFadeStarted) {
         earthFadeStarted = true;
         StartRoutine(FadeOutEarth());
-        Ruin();
+        // Torn already, it has no seas left to tell of.
+        if (!velocityInherited) OnRuined(CollisionOutcome::Tides);
     }
-}
-
-void EarthTidalStretch::Ruin() {
-    if (ruined) return;
-    ruined = true;
-    OnRuined();
 }
 
 void EarthTidalStretch::HandOverFragments() {
@@ -167,19 +164,47 @@ Routine EarthTidalStretch::ReleaseFragmentsSequentially() {
         }
         co_await Wait::Seconds(delay);
     }
+    // Its last piece has gone: what is left is no body that could meet the planet.
+    if (auto* trigger = node().Get<SphereCollider>()) trigger->SetEnabled(false);
 }
 
-void EarthTidalStretch::ReleaseAllFragmentsExplosively(Vector3 impactPoint, float explosionForce) {
-    if (isDestroyed) return;
+void EarthTidalStretch::LayBare() {
     isDestroyed = true;
     releaseCoroutine.Stop();
     SetEnabled(false);
     for (const auto& layer : {aurora, cloud, atmo, earth}) SetActive(layer, false);
-    if (Node* core = node().Find("Earth_Core")) {
+    // An Earth that the tides have begun to tear has no whole molten heart left to show.
+    Node* core = node().Find("Earth_Core");
+    if (core && !velocityInherited) {
         core->SetActive(true);
         core->SetLocalScale(core->LocalScale() * 1.4f);
     }
+}
+
+void EarthTidalStretch::ReleaseAllFragmentsExplosively(Vector3 impactPoint, float explosionForce) {
+    if (isDestroyed) return;
+    LayBare();
     StartRoutine(ProcessExplosionStaggered(impactPoint, explosionForce));
+}
+
+void EarthTidalStretch::SinkInto(Node& body) {
+    if (isDestroyed) return;
+    LayBare();
+    StartRoutine(Sink(&body));
+}
+
+Routine EarthTidalStretch::Sink(Ref<Node> body) {
+    // It leaves the integrator, which would hold it on the surface, and goes down to the body's centre.
+    if (auto* own = node().Get<NBodyBody>()) own->SetEnabled(false);
+    const Vector3 start = node().Position(), size = node().LocalScale();
+    for (float elapsed = 0; elapsed < sinkSeconds && body;) {
+        elapsed += Time::delta;
+        const float t = SmoothStep(Clamp01(elapsed / sinkSeconds));
+        node().SetPosition(Lerp(start, body->Position(), t));
+        node().SetLocalScale(size * (1 - 0.5f * t));
+        co_await Wait::NextFrame();
+    }
+    node().SetActive(false);
 }
 
 Routine EarthTidalStretch::ProcessExplosionStaggered(Vector3 impactPoint, float explosionForce) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "celestial/collision/CollisionOutcome.h"
 #include "celestial/collision/FragmentRealGravity.h"
 #include "engine/math/Curve.h"
 
@@ -11,12 +12,14 @@ class QorPlanet;
 
 /// The collision Earth's answer to the planet that closes in: it stretches along its motion, its seas boil away, and at
 /// full stretch its pieces go their own ways, leading side first. At the contact it bursts instead: the layers go, the
-/// molten core shows, and the pieces are blown out from the impact point, the nearest hardest.
+/// molten core shows, and the pieces are blown out from the impact point, the nearest hardest. A giant or a star
+/// swallows it instead: it sinks into the body and is gone. Once torn, it stays torn: no molten core comes back, and
+/// once its last piece has gone its own way, nothing is left of it to touch the planet.
 class EarthTidalStretch : public Component {
 public:
-    /// Once, when the tides have boiled the seas away or torn the Earth apart, whichever comes first: nobody lives
-    /// through either. The burst at a contact does not raise it.
-    Event<> OnRuined;
+    /// When the tides have boiled the seas away (`Tides`), and again when they tear the Earth apart (`Torn`), each
+    /// once: nobody lives through either. The burst at a contact does not raise it.
+    Event<CollisionOutcome> OnRuined;
 
     Ref<Node> tideSource;
     Ref<Node> earthVisual; ///< Stretched and turned.
@@ -44,12 +47,17 @@ public:
     Ref<Node> detachedParent; ///< Of released pieces; the scene root while unset.
     float fragmentSpeedScale = 3;
     float delay = 0.03f; ///< Seconds between two pieces of the sequential release.
+    float sinkSeconds = 4; ///< From the contact until a swallowed Earth has sunk out of sight.
 
     void SetTideSource(Node* source, float enterDist, float maxDist, float maxStretchOverride);
     void SetJupiter(Node* jupiterTransform) { tideSource = jupiterTransform; }
     /// Once: the burst at the contact.
     void ReleaseAllFragmentsExplosively(Vector3 impactPoint, float explosionForce);
+    /// Once, in place of the burst: the Earth sinks into `body`, the pieces still on it with it, and is gone.
+    void SinkInto(Node& body);
     bool IsDestroyed() const { return isDestroyed; }
+    /// The tides have begun to tear it apart.
+    bool IsTorn() const { return velocityInherited; }
 
 private:
     void Awake() override;
@@ -57,12 +65,15 @@ private:
     void TryAutoAssignTideSource();
     void ApplyStretch(float s);
     void ApplyWaterEvaporation(float s);
-    void Ruin();
+    void Ruin(CollisionOutcome outcome);
+    /// Ends the tidal stretch and shows what lies under the layers.
+    void LayBare();
     void HandOverFragments();
     void Detach(Node& fragment) const;
     Routine ReleaseFragmentsSequentially();
     Routine ProcessExplosionStaggered(Vector3 impactPoint, float explosionForce);
     Routine FadeOutEarth();
+    Routine Sink(Ref<Node> body);
 
     Vector3 originalScale = Vector3::one;
     float originalWaterLevel = 0;
@@ -72,7 +83,7 @@ private:
     RoutineHandle releaseCoroutine;
     Vector3 lastTangentDir = Vector3::forward;
     bool isDestroyed = false;
-    bool ruined = false;
+    bool dried = false;
 };
 
 /// How hard a piece at `dist` from the impact is blown, 0..1, from the nearest (`near`) to the farthest (`far`).

@@ -19,6 +19,11 @@ void ExplodeFragments(Node& body, Vector3 point, float force) {
     if (stretch) stretch->ReleaseAllFragmentsExplosively(point, force);
 }
 
+/// The body sinks into the one that swallows it, whole or in what is left of its pieces.
+void Sink(Node& body, Node& into) {
+    if (auto* stretch = body.GetInParents<EarthTidalStretch>()) stretch->SinkInto(into);
+}
+
 void TriggerMagmaSquash(const Node& body, Vector3 normal) {
     if (auto* magma = body.GetInChildren<PlanetMagmaDeformer>()) {
         magma->TriggerHeadOnSquash(normal, 1);
@@ -68,9 +73,10 @@ void RockyPlanetCollision::SetupReportContext(std::string planetId, bool isHeadO
              isHeadOn ? "True" : "False");
 }
 
-void RockyPlanetCollision::LoseTheEarth() {
+void RockyPlanetCollision::LoseTheEarth(CollisionOutcome outcome) {
+    if (hasCollided && outcome != CollisionOutcome::Contact) return;
     if (reportReady && CollisionReportPanel::Instance) {
-        CollisionReportPanel::Instance->ShowReport(reportPlanetId, reportIsHeadOn);
+        CollisionReportPanel::Instance->ShowReport(reportPlanetId, reportIsHeadOn, outcome);
         SetActive(redDot, true);
     }
     if (population) population->KillAllPopulation();
@@ -103,13 +109,13 @@ void RockyPlanetCollision::OnTriggerEnter(Collider& other) {
     if (!otherBody) return;
     hasCollided = true;
 
-    // The report waits for an accepted contact: a stray piece brushing the trigger is no collision.
-    LoseTheEarth();
-    if (AudioManager::Instance) AudioManager::Instance->PlayDeepImpactSfx();
-
     const auto* otherScript = body.GetInParents<RockyPlanetCollision>();
     const Vector3 n = (body.Position() - node().Position()).Normalized();
     const bool headOn = launchedAsHeadOn || (otherScript && otherScript->launchedAsHeadOn);
+    // The report waits for an accepted contact: a stray piece brushing the trigger is no collision.
+    LoseTheEarth(CollisionOutcome::Contact);
+    if (AudioManager::Instance) AudioManager::Instance->PlayDeepImpactSfx();
+
     if (headOn) {
         if (rb) rb->velocity *= 0.0001f;
         if (nBody) nBody->velocity *= 0.0001f;
@@ -118,8 +124,14 @@ void RockyPlanetCollision::OnTriggerEnter(Collider& other) {
 
     auto* sphere = dynamic_cast<SphereCollider*>(&other);
     const Vector3 p = sphere ? sphere->ClosestPoint(node().Position()) : body.Position();
-    ExplodeFragments(body, p, explosionForce);
-    ExplodeFragments(node(), p, explosionForce);
+    if (swallowsTheEarth) {
+        Sink(body, node());
+    } else if (otherScript && otherScript->swallowsTheEarth) {
+        Sink(node(), body);
+    } else {
+        ExplodeFragments(body, p, explosionForce);
+        ExplodeFragments(node(), p, explosionForce);
+    }
     if (headOn) {
         SpawnImpactExplosionFromEither(otherScript, p, n);
         TriggerMagmaSquash(node(), n);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "celestial/collision/CollisionOutcome.h"
 #include "core/population/PopulationSimulatorConfigDriven.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
@@ -13,7 +14,8 @@ class NBodyBody;
 /// Turns the first contact between the colliding planet and the Earth into the outcome: the report, the sound, the
 /// merged or stopped motion, the burst of both bodies, and for a head-on shot the explosion, the shock wave and the
 /// squash and glow of both molten shells. It sits on both bodies. Every contact that it accepts leaves the Earth torn
-/// apart or molten, so the Earth's side takes its people with it.
+/// apart, molten or swallowed, so the Earth's side takes its people with it. A body that swallows the Earth, a giant or
+/// a star, has it sink into it instead of bursting.
 class RockyPlanetCollision : public Component {
 public:
     std::string targetTag = "EarthPlanet"; ///< Of the body this one is meant to strike.
@@ -31,13 +33,14 @@ public:
     bool launchedAsHeadOn = false;
     Ref<Node> redDot; ///< Switched on with the report.
     Ref<PopulationSimulatorConfigDriven> population; ///< The people on this body, all killed by the collision.
+    bool swallowsTheEarth = false; ///< A giant's or a star's: the Earth that meets it sinks into it.
 
     bool HasCollided() const { return hasCollided; }
     void SetLaunchedAsHeadOn(bool value) { launchedAsHeadOn = value; }
     void SetupReportContext(std::string planetId, bool isHeadOn);
-    /// The Earth is lost, at the contact or to the tides before it: the report shows once a launch has set it up, and
-    /// the people on this body die.
-    void LoseTheEarth();
+    /// The Earth is lost, at the contact or to the tides before it: the report tells how once a launch has set it up,
+    /// and the people on this body die. What the tides do after a contact is the contact's to tell.
+    void LoseTheEarth(CollisionOutcome outcome);
 
 private:
     void Awake() override;

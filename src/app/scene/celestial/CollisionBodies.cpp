@@ -216,7 +216,8 @@ Template Planet(const PlanetLook& look) {
                 collision.impactShockwavePrefab = Shockwave();
 
                 if (look.kind != Kind::Rocky) {
-                    // A giant swallows the Earth whole, and shudders and glows with it.
+                    // A giant or a star swallows the Earth, and a giant shudders and glows with it.
+                    collision.swallowsTheEarth = true;
                     if (look.kind == Kind::Giant) {
                         auto& magma = surface.Add<PlanetMagmaDeformer>();
                         TuneMagma(magma);
