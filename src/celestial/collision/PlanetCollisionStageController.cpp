@@ -5,6 +5,7 @@
 #include "celestial/collision/PlanetMagmaDeformer.h"
 #include "celestial/collision/PlanetOrbitDesigner.h"
 #include "celestial/collision/RockyPlanetCollision.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "shell/camera/EarthOrCameraRotate.h"
@@ -22,6 +23,9 @@ std::vector<Ref<FragmentRealGravity>> FragmentsUnder(const Node& root) {
 bool HasLiveEntry(const std::vector<Ref<FragmentRealGravity>>& list) {
     return std::ranges::any_of(list, [](const auto& fragment) { return fragment.Get() != nullptr; });
 }
+
+/// Of the view's reach: the sideways swing of a drag where its shot begins to bend into an orbit, and where it is one.
+constexpr float sideStart = 0.03f, sideFull = 0.3f;
 
 } // namespace
 
@@ -87,7 +91,11 @@ void PlanetCollisionStageController::HideEarthAndMoon() {
 void PlanetCollisionStageController::SpawnAndFocusPlanet(const PlanetPreset& preset) {
     // A choice made while Yes waits takes the place of what was being confirmed.
     if (orbitDesigner) orbitDesigner->OnNoButton();
-    if (currentPlanetInstance) currentPlanetInstance->Destroy();
+    if (currentPlanetInstance) {
+        // Gone at once: it goes only at the frame's end, and the new planet, placed where it stood, would meet it.
+        currentPlanetInstance->SetActive(false);
+        currentPlanetInstance->Destroy();
+    }
     currentPlanetInstance = nullptr;
 
     const Vector3 direction =
@@ -103,6 +111,8 @@ void PlanetCollisionStageController::SpawnAndFocusPlanet(const PlanetPreset& pre
 
     Node* earthSource = earthCollision;
     NBodyBody* earthBody = earthNBody;
+    const bool proxy = UsesProxyEarth(preset.displayName) && ProxyEarth;
+    ShowEarthAs(proxy);
     if (UsesProxyEarth(preset.displayName)) {
         SetupMagmaTargets();
         if (ProxyEarth) {
@@ -138,13 +148,37 @@ void PlanetCollisionStageController::SpawnAndFocusPlanet(const PlanetPreset& pre
         orbitDesigner->nbody = nbodyController;
         orbitDesigner->centralBody = currentPlanetNBody;
         orbitDesigner->orbitingBody = earthBody;
+        // Out of the tides' reach, which would stretch and dry it before the player pays, and within the view.
+        if (preset.frameRadius > 0) {
+            DragShape& shape = orbitDesigner->shape;
+            if (earthStretch) shape.minRadius = earthStretch->rocheEnterDistance;
+            shape.maxRadius = preset.frameRadius;
+            // A swing as wide on the screen bends the shot as much round every planet.
+            shape.perpStartWorld = sideStart * preset.frameRadius;
+            shape.perpFullWorld = sideFull * preset.frameRadius;
+        }
     }
+    frameRadius = preset.frameRadius;
     UpdateCollisionViewTargetPosition();
     SetupCameraDistanceByScale();
     if (cameraController)
         cameraController->EnterCollisionView();
     else
         Log::Warning("[PlanetCollisionStage] cameraController가 없어서 카메라 모드를 전환할 수 없습니다.");
+}
+
+void PlanetCollisionStageController::ShowEarthAs(bool proxy) {
+    if (earthLook) {
+        SetActive(earthLook, !proxy);
+        // The simulation's start would bring it back beside the proxy.
+        if (nbodyController) std::erase(nbodyController->earth, earthLook);
+        if (nbodyController && !proxy) nbodyController->earth.push_back(earthLook);
+    }
+    if (!ProxyEarth) return;
+    if (auto* look = ProxyEarth->Get<MeshRenderer>()) look->SetEnabled(proxy);
+    // Where the collision Earth stands, as the planet was placed from there.
+    ProxyEarth->SetLocalPosition({});
+    if (auto* body = ProxyEarth->Get<NBodyBody>()) body->position = ProxyEarth->Position();
 }
 
 void PlanetCollisionStageController::SetupMagmaTargets() {
@@ -171,8 +205,11 @@ void PlanetCollisionStageController::SetupFragmentGravity(Node* planetInstance, 
 void PlanetCollisionStageController::UpdateCollisionViewTargetPosition() {
     if (!collisionViewTarget || !currentPlanetInstance) return;
     const Vector3 planet = currentPlanetInstance->Position();
-    if (!nbodyController || !nbodyController->simulationRunning || !launchedEarth || !currentPlanetNBody)
+    if (!nbodyController || !nbodyController->simulationRunning || !launchedEarth || !currentPlanetNBody) {
+        // A window that changes its shape keeps the stage in view.
+        if (cameraController && frameRadius > 0) cameraController->HoldInCollisionView(frameRadius);
         return collisionViewTarget->SetPosition(planet);
+    }
     // The player paid to watch the Earth stretched and torn, which happens out where its orbit runs: the view holds
     // the planet and an Earth drawn out to twice its width. One flung away is let go at twice the distance where the
     // tides begin, or the view would follow it until both were specks. The bodies' radii are their merge radii, nine
@@ -187,7 +224,9 @@ void PlanetCollisionStageController::UpdateCollisionViewTargetPosition() {
 
 void PlanetCollisionStageController::SetupCameraDistanceByScale() {
     if (!cameraController || !currentPlanetInstance) return;
-    cameraController->SetCollisionViewDistance(CollisionViewDistance(currentPlanetInstance->WorldScale().x));
+    const float byScale = CollisionViewDistance(currentPlanetInstance->WorldScale().x);
+    cameraController->SetCollisionViewDistance(
+        frameRadius > 0 ? std::max(byScale, cameraController->CollisionDistanceToHold(frameRadius)) : byScale);
 }
 
 void PlanetCollisionStageController::LateUpdate() {

@@ -152,6 +152,12 @@ void EarthOrCameraRotate::SetCollisionViewDistance(float targetDistance) {
     if (inCollisionView) distance = collisionStartDistance;
 }
 
+float EarthOrCameraRotate::CollisionDistanceToHold(float reach) {
+    FindRayCam();
+    return DistanceToHold(reach, collisionStartPitch, rayCam ? rayCam->fieldOfView : 40,
+                          Screen::Size().x / std::max(1.0f, Screen::Size().y));
+}
+
 void EarthOrCameraRotate::HoldInCollisionView(float reach) {
     if (!inCollisionView) return;
     FindRayCam();

@@ -71,6 +71,8 @@ public:
     /// view stands back as far as that takes, and comes back in as the reach shrinks, and the zoom reaches out at least
     /// so far. Outside the view, nothing.
     void HoldInCollisionView(float reach);
+    /// How far the collision view stands back, at its starting pitch and the window's shape, to hold `reach`.
+    float CollisionDistanceToHold(float reach);
 
     /// Turns the view until it looks down on this direction from the orbit centre, or from `tilt` degrees south of
     /// it, or until the player turns it. The view aims at the orbit centre again.
