@@ -151,11 +151,56 @@ TEST_F(CollisionStageTest, OnceLaunchedTheViewHoldsTheEarthBesideThePlanet) {
     EXPECT_GT(rig.distance, aimed);
     EXPECT_NEAR(rig.distance, DistanceToHold(2500 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
 
-    stage->earthNBody->position = {0, 0, 50'000}; // Flung away: let go at twice the 2600 where the tides begin.
+    stage->earthNBody->position = {0, 0, 50'000}; // Far out, and still: held to four times the 2600 of the tides.
     stage->earthNBody->ApplyToTransform();
     RunFrames(240);
-    EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(Vector3{0, 0, 2600}, 1e-2f));
-    EXPECT_NEAR(rig.distance, DistanceToHold(2600 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
+    EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(Vector3{0, 0, 5200}, 1e-2f));
+    EXPECT_NEAR(rig.distance, DistanceToHold(5200 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
+    EXPECT_FALSE(stage->HasFlownPast());
+}
+
+TEST_F(CollisionStageTest, AnEarthThatFliesPastIsFollowedAwayAndTheEarthsOwnViewComesBack) {
+    Node& camera = World::Create("Camera");
+    camera.Add<Camera>();
+    auto& follow = camera.Add<FollowCamera>();
+    auto& rig = camera.Add<EarthOrCameraRotate>();
+    rig.vcam = follow;
+    rig.earth = rig.mainOrbitTarget = normalEarth;
+    rig.collisionOrbitTarget = stage->collisionViewTarget;
+    stage->cameraController = rig;
+    RunFrames();
+    const float earthDistance = rig.distance, earthMin = rig.distMin, earthMax = rig.distMax;
+    stage->SelectPlanetByIndex(1);
+    Node& planet = *stage->CurrentPlanet();
+    EXPECT_FALSE(normalEarth->IsActive());
+    EXPECT_FALSE(moon->IsActive());
+
+    nbody->simulationRunning = true;
+    nbody->timeScale = 0;
+    NBodyBody& earth = *stage->earthNBody;
+    earth.position = planet.Position() + Vector3{6000, 0, 0}; // Beyond twice the tides' 2600, heading out.
+    earth.ApplyToTransform();
+    const float escape = std::sqrt(2 * nbody->G * (earth.mass + planet.Get<NBodyBody>()->mass) / 6000);
+    earth.velocity = {0.9f * escape, 0, 0};
+    RunFrames(10);
+    EXPECT_FALSE(stage->HasFlownPast()) << "too slow to leave for good";
+
+    earth.velocity = {1.1f * escape, 0, 0};
+    RunFrames(10);
+    EXPECT_TRUE(stage->HasFlownPast());
+    EXPECT_TRUE(rig.InCollisionView()) << "the view goes with it a while";
+    RunFrames(60);
+    EXPECT_GT(stage->collisionViewTarget->Position().x, planet.Position().x + 3000) << "toward the Earth";
+
+    RunFrames(static_cast<int>(stage->flybyWatchSeconds * 60) + 10);
+    EXPECT_FALSE(rig.InCollisionView());
+    EXPECT_EQ(rig.earth.Get(), normalEarth.Get());
+    EXPECT_EQ(rig.distance, earthDistance);
+    EXPECT_EQ(rig.distMin, earthMin);
+    EXPECT_EQ(rig.distMax, earthMax);
+    EXPECT_TRUE(normalEarth->IsActive());
+    EXPECT_TRUE(moon->IsActive());
+    EXPECT_FALSE(planet.IsActive());
 }
 
 TEST_F(CollisionStageTest, KeepsTheViewOnThePlanetUntilItCollides) {

@@ -7,6 +7,7 @@
 #include "celestial/collision/RockyPlanetCollision.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 
@@ -211,12 +212,12 @@ void PlanetCollisionStageController::UpdateCollisionViewTargetPosition() {
         return collisionViewTarget->SetPosition(planet);
     }
     // The player paid to watch the Earth stretched and torn, which happens out where its orbit runs: the view holds
-    // the planet and an Earth drawn out to twice its width. One flung away is let go at twice the distance where the
-    // tides begin, or the view would follow it until both were specks. The bodies' radii are their merge radii, nine
-    // tenths of their own.
+    // the planet and an Earth drawn out to twice its width. One that will come back is held out to four times the
+    // distance where the tides begin, and one flung away to twice it, from where the view goes with it; farther, both
+    // would be specks. The bodies' radii are their merge radii, nine tenths of their own.
     const Vector3 toEarth = launchedEarth->node().Position() - planet;
     const float apart = toEarth.Length();
-    const float held = earthStretch ? std::min(apart, 2 * earthStretch->rocheEnterDistance) : apart;
+    const float held = earthStretch ? std::min(apart, (IsBound() ? 4 : 2) * earthStretch->rocheEnterDistance) : apart;
     collisionViewTarget->SetPosition(apart > 0 ? planet + toEarth * (0.5f * held / apart) : planet);
     const float reach = 0.5f * held + std::max(currentPlanetNBody->radius, 2 * launchedEarth->radius) / 0.9f;
     if (cameraController) cameraController->HoldInCollisionView(reach);
@@ -230,8 +231,48 @@ void PlanetCollisionStageController::SetupCameraDistanceByScale() {
 }
 
 void PlanetCollisionStageController::LateUpdate() {
-    if (currentPlanetInstance && (!_collisionScript || !_collisionScript->HasCollided()))
-        UpdateCollisionViewTargetPosition();
+    if (flownPast || !currentPlanetInstance || (_collisionScript && _collisionScript->HasCollided())) return;
+    UpdateCollisionViewTargetPosition();
+    if (EarthFliesPast()) {
+        flownPast = true;
+        StartRoutine(WatchTheEarthGo());
+    }
+}
+
+bool PlanetCollisionStageController::IsBound() const {
+    const Vector3 apart = launchedEarth->position - currentPlanetNBody->position;
+    const Vector3 away = launchedEarth->velocity - currentPlanetNBody->velocity;
+    const float pull = nbodyController->G * (launchedEarth->mass + currentPlanetNBody->mass);
+    return away.SqrLength() / 2 <= pull / std::max(apart.Length(), 1e-3f);
+}
+
+bool PlanetCollisionStageController::EarthFliesPast() const {
+    if (!nbodyController || !nbodyController->simulationRunning || !launchedEarth || !currentPlanetNBody ||
+        !earthStretch)
+        return false;
+    const Vector3 apart = launchedEarth->position - currentPlanetNBody->position;
+    const Vector3 away = launchedEarth->velocity - currentPlanetNBody->velocity;
+    return apart.Length() > 2 * earthStretch->rocheEnterDistance && Dot(apart, away) > 0 && !IsBound();
+}
+
+Routine PlanetCollisionStageController::WatchTheEarthGo() {
+    // The view turns from the planet to the Earth on its way, and goes with it a while.
+    for (float watched = 0; watched < flybyWatchSeconds && launchedEarth; watched += Time::delta) {
+        if (collisionViewTarget) {
+            const Vector3 at = collisionViewTarget->Position();
+            const Vector3 earth = launchedEarth->node().Position();
+            collisionViewTarget->SetPosition(Lerp(at, earth, std::min(1.0f, 3 * Time::delta)));
+        }
+        co_await Wait::NextFrame();
+    }
+    BringBackTheEarth();
+}
+
+void PlanetCollisionStageController::BringBackTheEarth() {
+    SetActive(currentPlanetInstance, false);
+    SetActive(EarthPelmora, true);
+    SetActive(Moon, true);
+    if (cameraController) cameraController->ExitCollisionView();
 }
 
 } // namespace pelmora

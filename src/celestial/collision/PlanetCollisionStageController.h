@@ -56,10 +56,15 @@ public:
     Ref<Node> earthLook;
     Ref<PlanetOrbitDesigner> orbitDesigner;
     Ref<Label> guideText; ///< The drag hint.
+    /// How long the view follows an Earth that has flown past the planet for good, before it turns back to the Earth's
+    /// own view with its people as they are.
+    float flybyWatchSeconds = 3;
 
     void SelectPlanetByIndex(int index);
     void SelectPlanetById(const std::string& id);
     Node* CurrentPlanet() const { return currentPlanetInstance; }
+    /// The launched Earth has left the planet for good, and the stage is being put away.
+    bool HasFlownPast() const { return flownPast; }
 
 private:
     void Awake() override;
@@ -76,10 +81,19 @@ private:
     void UpdateCollisionViewTargetPosition();
     void SetupCameraDistanceByScale();
     void HideEarthAndMoon();
+    /// Once launched: whether the Earth heads away from the planet, beyond where the view lets it go, too fast to
+    /// come back.
+    bool EarthFliesPast() const;
+    /// Whether the launched Earth is too slow to leave the planet for good.
+    bool IsBound() const;
+    Routine WatchTheEarthGo();
+    /// The Earth's own view again, and the Earth and the Moon, where the stage had put them away.
+    void BringBackTheEarth();
 
     Ref<RockyPlanetCollision> _collisionScript;
     Ref<NBodyBody> launchedEarth; ///< The Earth side of the current planet: the collision Earth or the proxy.
     float frameRadius = 0; ///< The current preset's.
+    bool flownPast = false;
 };
 
 /// The collision view's distance for a planet of that world scale: 800 to 20000.

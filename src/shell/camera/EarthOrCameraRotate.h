@@ -64,6 +64,7 @@ public:
     bool IsTracking(const Node& body) const { return IsTracking() && tracked == &body; }
 
     void EnterCollisionView();
+    /// The collision view's distance and zoom limits; the Earth's own come back when the view leaves it.
     void SetCollisionViewDistance(float targetDistance);
     void ExitCollisionView();
     bool InCollisionView() const { return inCollisionView; }
@@ -122,6 +123,7 @@ private:
     Vector3 landingAim; ///< From the orbit centre, what the view aims at once a tracked body has landed.
     bool inCollisionView = false;
     bool heldOut = false; ///< The collision view stands farther back than the player put it, to hold the bodies.
+    std::optional<Vector3> earthZoom; ///< The distance and its limits that the collision view took over.
     float distanceBeforeHold = 0;
     float heldDistance = 0; ///< Where the hold left the view; any other distance is the player's.
     bool draggingEarth = false;
