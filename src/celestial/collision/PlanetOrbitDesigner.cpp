@@ -118,8 +118,8 @@ void PlanetOrbitDesigner::DrawOrbitPreview(const LaunchState& state) {
     std::tie(central.velocity, orbiting.velocity) =
         SplitVelocity(state.vRel, central.mass, orbiting.mass, central.isLocked, orbiting.isLocked);
     // Seen from the planet, as the view sees it: a light Earth beside a small planet mostly pulls the planet to itself.
-    // The view holds a fifth more than the farthest start, and the line ends where the Earth leaves it.
-    NBodyForecast forecast = nbody->ForecastAsSeenFrom(orbiting, central, previewSteps, 1.2f * shape.maxRadius);
+    // The view holds a fifth more than the farthest start, and the line ends before the Earth leaves it.
+    NBodyForecast forecast = nbody->ForecastAsSeenFrom(orbiting, central, previewSteps, 1.1f * shape.maxRadius);
     std::tie(central.position, central.velocity) = saved[0];
     std::tie(orbiting.position, orbiting.velocity) = saved[1];
 

@@ -8,7 +8,6 @@
 #include "core/planet/PlanetSpinBySimDay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Material.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 
 namespace pelmora {
@@ -82,14 +81,7 @@ PlanetOrbitDesigner& AddDesigner(Node& stage, const MainScene& scene) {
     designer.planetHitMask = Layers::Mask(collision::PlanetLayer());
     // Each planet sets the ring where a drag starts the Earth. Straight out across it, the speed runs from two fifths
     // of a circular orbit's, which falls in, to half as much again, which flies off; a circle lies halfway.
-    auto& line = node.Add<LineRenderer>();
-    line.startWidth = line.endWidth = 9;
-    line.minPixelWidth = 3.5f; // Seen from afar round the giants.
-    // Over the planets, the Sun's glare among them, which would hide a path behind its limb and its head-on line.
-    line.material = Material::Transparent("line", Blend::Alpha);
-    line.material->depthTest = false;
-    line.material->queue = RenderQueue::effects + 500; // After every glow.
-    designer.orbitLine = line;
+    designer.orbitLine = collision::AddForecastLine(node);
     designer.ShopPanel = scene.canvas->Find("ShopPanel");
     node.SetActive(false); // Until a planet is chosen.
     return designer;
