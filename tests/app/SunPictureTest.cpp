@@ -1,3 +1,4 @@
+#include "app/scene/celestial/CollisionBodies.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "support/PictureTest.h"
@@ -47,6 +48,20 @@ protected:
     static constexpr float row = side / 2.0f;
     float centre = 0, radius = 0;
 };
+
+// A path that runs behind the Sun, and the head-on line that ends in its middle, still read in front of its disc.
+TEST_F(SunPictureTest, TheCollisionForecastReadsOverItsDisc) {
+    LineRenderer& line = collision::AddForecastLine(World::Create("Forecast"));
+    line.points = {{-800, 0, 1600}, {800, 0, 1600}};
+    line.startColor = line.endColor = {1, 0, 0, 1};
+    line.startWidth = line.endWidth = 40;
+    Draw();
+    // Red over the white-hot middle, and not the middle itself.
+    const Color c = PixelAt({centre, row});
+    EXPECT_GT(c.r, 0.8f);
+    EXPECT_LT(c.g, 0.5f);
+    EXPECT_LT(c.b, 0.5f);
+}
 
 TEST_F(SunPictureTest, ItsLimbDarkensToAboutHalfAndReddensWhileItsMiddleStaysWhiteHotWithoutBurningOut) {
     ASSERT_GT(radius, 40) << "the disc fills most of the view";

@@ -146,10 +146,12 @@ TEST_F(CollisionDesignerTest, TakesNoCoinsWithoutAPreviewNorWhenTheWalletRefuses
     EXPECT_TRUE(shop->IsActive());
     EXPECT_TRUE(popup->IsActive());
     EXPECT_FALSE(nbody->simulationRunning);
-    EXPECT_EQ(earth->position, (Vector3{3000, 0, 0}));
+    // Shown where it would start, and sent nowhere.
+    EXPECT_THAT(earth->position, IsNear(designer->orbitLine->points[1], 0.01f));
+    EXPECT_EQ(earth->velocity, Vector3::zero);
 }
 
-TEST_F(CollisionDesignerTest, ASidewaysDragForecastsAnOrbitWithoutMovingTheBodies) {
+TEST_F(CollisionDesignerTest, ASidewaysDragForecastsAnOrbitFromTheEarthShownWhereItStarts) {
     // Toward the rim, where the press itself says which way is straight out.
     const Vector2 press = ToScreen({80, 0, 0});
     Input::Press(0, press);
@@ -157,9 +159,13 @@ TEST_F(CollisionDesignerTest, ASidewaysDragForecastsAnOrbitWithoutMovingTheBodie
     EXPECT_TRUE(designer->IsAiming());
     Input::Move(0, press + Vector2{150, 220});
     RunFrames();
-    EXPECT_EQ(designer->orbitLine->points.size(), designer->previewSteps);
-    EXPECT_EQ(earth->position, (Vector3{3000, 0, 0}));
+    const std::vector<Vector3>& line = designer->orbitLine->points;
+    ASSERT_GT(line.size(), 2);
+    EXPECT_EQ(line.front(), earth->position);
+    EXPECT_EQ(earth->node().Position(), earth->position);
+    EXPECT_EQ(earth->velocity, Vector3::zero);
     EXPECT_EQ(planet->position, Vector3::zero);
+    EXPECT_EQ(planet->velocity, Vector3::zero);
     Input::Release(0, press + Vector2{150, 220});
     RunFrames();
     designer->OnYesButton();

@@ -133,6 +133,52 @@ TEST_F(CollisionNBodyTest, KeepsBodiesInTheirPlanesAndForecastsWithoutMovingThem
     EXPECT_TRUE(path.empty());
 }
 
+// The line that the player pays for is what the steps then do: seen from the planet, through a capture to the merge, or
+// out of the view, or once round.
+TEST_F(CollisionNBodyTest, ForecastsWhatTheStepsDoAsSeenFromThePlanet) {
+    struct Case {
+        const char* what;
+        float planetMass, speedShare; ///< Of a circular orbit's, sideways at 300 from a planet of radius 30.
+        bool meets;
+    };
+    const Case cases[]{
+        {"a light planet pulled onto a slow Earth", 10.7f, 0.5f, true},
+        {"a dwarf caught in the capture zone and drawn in", 0.22f, 0.8f, true},
+        {"a circle round a giant, once", 31780, 1, false},
+        {"a flight past a giant and away", 31780, 1.6f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controller.bodies.clear();
+        constexpr float r = 300, earthMass = 100;
+        const float v = c.speedShare * std::sqrt(controller.G * (c.planetMass + earthMass) / r);
+        const float total = c.planetMass + earthMass;
+        NBodyBody& planet = AddBody("Planet", {}, c.planetMass, 30, {0, 0, -v * earthMass / total});
+        NBodyBody& earth = AddBody("Earth", {r, 0, 0}, earthMass, 70, {0, 0, v * c.planetMass / total});
+        controller.RegisterBodiesFromScene();
+        const NBodyForecast forecast = controller.ForecastAsSeenFrom(earth, planet, 5000, 2 * r);
+        ASSERT_FALSE(forecast.path.empty());
+        EXPECT_EQ(forecast.meets, c.meets);
+
+        const Vector3 origin = planet.position;
+        float closest = infinity, farthest = 0;
+        for (const Vector3& point : forecast.path) {
+            Step();
+            ASSERT_EQ(controller.bodies.size(), 2) << "merged before the forecast's end";
+            EXPECT_THAT(origin + earth.position - planet.position, IsNear(point, 0.01f));
+            closest = std::min(closest, Distance(earth.position, planet.position));
+            farthest = std::max(farthest, Distance(earth.position, planet.position));
+        }
+        EXPECT_NEAR(forecast.closest, closest, 0.01f);
+        if (c.meets) {
+            Step();
+            EXPECT_EQ(controller.bodies.size(), 1) << "the merge comes where the line ends";
+        } else {
+            EXPECT_TRUE(farthest > 2 * r || closest > 0.9f * r) << "out of the view, or once round";
+        }
+    }
+}
+
 TEST_F(CollisionNBodyTest, BodiesSwitchedOffRejoinInTheirOrderWhenSwitchedOnAgain) {
     NBodyBody& earth = AddBody("Earth", {}, 100, 10);
     NBodyBody& planet = AddBody("Planet", {500, 0, 0}, 100, 10);

@@ -4,6 +4,8 @@
 #include "celestial/collision/PlanetOrbitDesigner.h"
 #include "celestial/collision/RockyPlanetCollision.h"
 #include "engine/camera/FollowCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 #include "support/WorldTest.h"
 
@@ -62,6 +64,19 @@ protected:
         RunFrames();
     }
 
+    /// The camera rig round the normal Earth, which the stage turns to its planets.
+    EarthOrCameraRotate& AddRig() const {
+        Node& camera = World::Create("Camera");
+        camera.Add<Camera>();
+        auto& follow = camera.Add<FollowCamera>();
+        auto& rig = camera.Add<EarthOrCameraRotate>();
+        rig.vcam = follow;
+        rig.earth = rig.mainOrbitTarget = normalEarth;
+        rig.collisionOrbitTarget = stage->collisionViewTarget;
+        stage->cameraController = rig;
+        return rig;
+    }
+
     Ref<PlanetCollisionNBodyController> nbody;
     Ref<PlanetCollisionStageController> stage;
     Ref<Node> normalEarth, moon, popup;
@@ -98,6 +113,63 @@ TEST_F(CollisionStageTest, ASecondPlanetReplacesTheFirstAndItsPiecesFeelGravity)
     EXPECT_EQ(stage->earthStretch->tideSource.Get(), jupiter);
 }
 
+/// A planet that meets what it touches, as a template.
+Template SolidPlanet(std::string name, float mass) {
+    return {std::move(name), [=](Node& node) {
+                node.SetLocalScale(Vector3::one * 20);
+                node.tag = "RockyPlanet";
+                node.Add<NBodyBody>().mass = mass;
+                node.Add<RigidBody>().isKinematic = true;
+                node.Add<SphereCollider>().isTrigger = true;
+                node.Add<RockyPlanetCollision>();
+            }};
+}
+
+TEST_F(CollisionStageTest, FramesEachStageRoundTheRingOutsideTheTidesWithTheEarthShownThere) {
+    EarthOrCameraRotate& rig = AddRig();
+    Node& look = stage->earthCollision->CreateChild("Visual");
+    stage->earthLook = look;
+    nbody->earth = {look};
+    Node& proxy = stage->earthCollision->CreateChild("ProxyEarth");
+    proxy.Add<NBodyBody>().mass = 100;
+    auto& proxyLook = proxy.Add<MeshRenderer>();
+    stage->ProxyEarth = proxy;
+
+    PlanetCollisionStageController::PlanetPreset giant = stage->planetPresets[1];
+    giant.planetTemplate = SolidPlanet("Jupiter", 31780);
+    giant.frameRadius = 4300;
+    PlanetCollisionStageController::PlanetPreset small = giant;
+    small.id = "MARS";
+    small.displayName = "Mars";
+    small.planetTemplate = SolidPlanet("Mars", 10);
+    small.rocheEnterDistance = 340;
+    small.frameRadius = 680;
+    stage->planetPresets = {giant, small};
+
+    stage->SelectPlanetByIndex(0);
+    RunFrames();
+    EXPECT_NEAR(rig.distance, DistanceToHold(4300, rig.collisionStartPitch, 40, 16.0f / 9), 1);
+    EXPECT_FLOAT_EQ(designer->shape.minRadius, 2600) << "the Earth starts outside the tides";
+    EXPECT_FLOAT_EQ(designer->shape.maxRadius, 4300);
+    EXPECT_NEAR(designer->shape.perpFullWorld / designer->shape.perpStartWorld, 10, 1e-3f);
+    EXPECT_TRUE(look.IsActive());
+    EXPECT_FALSE(proxyLook.IsEnabled());
+
+    // Mars takes Jupiter's place, where it stood: the giant is gone before the two could meet.
+    stage->SelectPlanetByIndex(1);
+    RunFrames(3);
+    EXPECT_FALSE(stage->CurrentPlanet()->Get<RockyPlanetCollision>()->HasCollided());
+    EXPECT_NEAR(rig.distance, DistanceToHold(680, rig.collisionStartPitch, 40, 16.0f / 9), 1);
+    EXPECT_FLOAT_EQ(designer->shape.minRadius, 340);
+    // The proxy is the Earth that is seen, where the collision Earth stands; the simulation's start leaves the
+    // collision Earth's own look away.
+    EXPECT_FALSE(look.IsActive());
+    EXPECT_TRUE(proxyLook.IsEnabled());
+    EXPECT_EQ(proxy.Position(), stage->earthCollision->Position());
+    nbody->StartSimulation();
+    EXPECT_FALSE(look.IsActive());
+}
+
 TEST_F(CollisionStageTest, AFailedChoiceLeavesTheEarthAndTheMoonInView) {
     stage->SelectPlanetById("CERES");
     stage->SelectPlanetByIndex(7);
@@ -123,14 +195,7 @@ TEST_F(CollisionStageTest, AChoiceDismissesTheConfirmationAndIsRefusedOnceTheCol
 }
 
 TEST_F(CollisionStageTest, OnceLaunchedTheViewHoldsTheEarthBesideThePlanet) {
-    Node& camera = World::Create("Camera");
-    camera.Add<Camera>();
-    auto& follow = camera.Add<FollowCamera>();
-    auto& rig = camera.Add<EarthOrCameraRotate>();
-    rig.vcam = follow;
-    rig.earth = normalEarth;
-    rig.collisionOrbitTarget = stage->collisionViewTarget;
-    stage->cameraController = rig;
+    EarthOrCameraRotate& rig = AddRig();
     stage->SelectPlanetByIndex(1);
     Node& planet = *stage->CurrentPlanet();
     planet.Get<NBodyBody>()->radius = 400;
@@ -151,11 +216,49 @@ TEST_F(CollisionStageTest, OnceLaunchedTheViewHoldsTheEarthBesideThePlanet) {
     EXPECT_GT(rig.distance, aimed);
     EXPECT_NEAR(rig.distance, DistanceToHold(2500 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
 
-    stage->earthNBody->position = {0, 0, 50'000}; // Flung away: let go at twice the 2600 where the tides begin.
+    stage->earthNBody->position = {0, 0, 50'000}; // Far out, and still: held to four times the 2600 of the tides.
     stage->earthNBody->ApplyToTransform();
     RunFrames(240);
-    EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(Vector3{0, 0, 2600}, 1e-2f));
-    EXPECT_NEAR(rig.distance, DistanceToHold(2600 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
+    EXPECT_THAT(stage->collisionViewTarget->Position(), IsNear(Vector3{0, 0, 5200}, 1e-2f));
+    EXPECT_NEAR(rig.distance, DistanceToHold(5200 + 400 / 0.9f, rig.camPitch, 40, 16.0f / 9), 5);
+    EXPECT_FALSE(stage->HasFlownPast());
+}
+
+TEST_F(CollisionStageTest, AnEarthThatFliesPastIsFollowedAwayAndTheEarthsOwnViewComesBack) {
+    EarthOrCameraRotate& rig = AddRig();
+    RunFrames();
+    const float earthDistance = rig.distance, earthMin = rig.distMin, earthMax = rig.distMax;
+    stage->SelectPlanetByIndex(1);
+    Node& planet = *stage->CurrentPlanet();
+    EXPECT_FALSE(normalEarth->IsActive());
+    EXPECT_FALSE(moon->IsActive());
+
+    nbody->simulationRunning = true;
+    nbody->timeScale = 0;
+    NBodyBody& earth = *stage->earthNBody;
+    earth.position = planet.Position() + Vector3{6000, 0, 0}; // Beyond twice the tides' 2600, heading out.
+    earth.ApplyToTransform();
+    const float escape = std::sqrt(2 * nbody->G * (earth.mass + planet.Get<NBodyBody>()->mass) / 6000);
+    earth.velocity = {0.9f * escape, 0, 0};
+    RunFrames(10);
+    EXPECT_FALSE(stage->HasFlownPast()) << "too slow to leave for good";
+
+    earth.velocity = {1.1f * escape, 0, 0};
+    RunFrames(10);
+    EXPECT_TRUE(stage->HasFlownPast());
+    EXPECT_TRUE(rig.InCollisionView()) << "the view goes with it a while";
+    RunFrames(60);
+    EXPECT_GT(stage->collisionViewTarget->Position().x, planet.Position().x + 3000) << "toward the Earth";
+
+    RunFrames(static_cast<int>(stage->flybyWatchSeconds * 60) + 10);
+    EXPECT_FALSE(rig.InCollisionView());
+    EXPECT_EQ(rig.earth.Get(), normalEarth.Get());
+    EXPECT_EQ(rig.distance, earthDistance);
+    EXPECT_EQ(rig.distMin, earthMin);
+    EXPECT_EQ(rig.distMax, earthMax);
+    EXPECT_TRUE(normalEarth->IsActive());
+    EXPECT_TRUE(moon->IsActive());
+    EXPECT_FALSE(planet.IsActive());
 }
 
 TEST_F(CollisionStageTest, KeepsTheViewOnThePlanetUntilItCollides) {

@@ -167,6 +167,56 @@ void PlanetCollisionNBodyController::PreviewOrbitPath(int steps, float dt, const
     }
 }
 
+NBodyForecast PlanetCollisionNBodyController::ForecastAsSeenFrom(const NBodyBody& target, const NBodyBody& frame,
+                                                                 int maxSteps, float reach) const {
+    NBodyForecast forecast;
+    const auto indexOf = [this](const NBodyBody& body) {
+        return std::ranges::find_if(bodies, [&body](const auto& entry) { return entry.Get() == &body; }) -
+               bodies.begin();
+    };
+    const auto t = static_cast<std::size_t>(indexOf(target)), f = static_cast<std::size_t>(indexOf(frame));
+    if (t >= bodies.size() || f >= bodies.size() || t == f) return forecast;
+
+    std::vector<NBodySlot> slots;
+    for (const auto& body : bodies) slots.push_back(SlotOf(body));
+    const Vector3 normal = UsableNormal();
+    const Vector3 origin = frame.position;
+    const NBodyRules rules{G, captureRadiusMult, tidalDamping};
+    const float capture = captureRadiusMult * (target.radius + frame.radius);
+    const float dt = fixedDt * timeScale;
+    Vector3 apart = target.position - frame.position;
+    float turned = 0; // Radians round the frame, either way.
+    for (int step = 0; step < maxSteps; ++step) {
+        for (NBodySlot& slot : slots) slot.acceleration = {};
+        const std::vector<NBodyMerge> merges = InteractPairs(slots, rules);
+        if (std::ranges::any_of(merges, [t, f](const NBodyMerge& m) {
+                return (m.survivor == t && m.merged == f) || (m.survivor == f && m.merged == t);
+            })) {
+            forecast.meets = true;
+            forecast.closest = std::min(forecast.closest, apart.Length());
+            break;
+        }
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            NBodySlot& slot = slots[i];
+            if (!slot.present || !bodies[i]) continue;
+            Integrate(slot, dt);
+            if (planar) {
+                slot.position = ProjectOnPlaneOf(slot.position, normal) + normal * PlaneOffsetOf(*bodies[i]);
+                slot.velocity = ProjectOnPlaneOf(slot.velocity, normal);
+            }
+        }
+        const Vector3 next = slots[t].position - slots[f].position;
+        turned += std::atan2(Dot(Cross(apart, next), normal), Dot(apart, next));
+        apart = next;
+        forecast.path.push_back(origin + apart);
+        forecast.closest = std::min(forecast.closest, apart.Length());
+        const bool headingAway = Dot(apart, slots[t].velocity - slots[f].velocity) > 0;
+        if (apart.Length() > reach && headingAway) break;
+        if (std::abs(turned) >= 2 * pi && forecast.closest > capture) break;
+    }
+    return forecast;
+}
+
 void PlanetCollisionNBodyController::ZeroCenterOfMassVelocity() {
     const std::optional<Vector3> drift = MassWeightedMean(bodies, &NBodyBody::velocity);
     if (!drift) return;

@@ -6,6 +6,14 @@
 
 namespace pelmora {
 
+/// What the collision would make of two bodies from where they stand now.
+struct NBodyForecast {
+    /// The path of one as seen from the other, drawn about the place where the other stands now.
+    std::vector<Vector3> path;
+    float closest = infinity; ///< The least distance between their centres.
+    bool meets = false; ///< They touch, where the path ends.
+};
+
 /// The planet collision's own n-body integrator: floored Newtonian gravity, damping in a capture zone round each pair,
 /// merging of bodies that touch, and a shared plane that holds them all. It steps in the physics steps once started,
 /// and forecasts a body's path for the orbit designer.
@@ -37,6 +45,10 @@ public:
     /// Forecasts `target`'s path on copies of the bodies; gravity only. Empty for a target that is not in the list.
     void PreviewOrbitPath(int steps, float dt, const NBodyBody* target, std::vector<Vector3>* outPath,
                           std::vector<Vector3>* outVel = nullptr);
+    /// Plays `target` and `frame` on copies by the rules of the step itself, captures and merges included, and at its
+    /// step length, for at most `maxSteps`: until they meet, until `target` heads away beyond `reach` of `frame`, or
+    /// once it has gone round `frame` without ever coming within a capture zone, after which it would only repeat.
+    NBodyForecast ForecastAsSeenFrom(const NBodyBody& target, const NBodyBody& frame, int maxSteps, float reach) const;
 
     // What the bodies tell it about themselves.
     void Add(NBodyBody& body);

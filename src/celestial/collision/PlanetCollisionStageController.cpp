@@ -5,7 +5,9 @@
 #include "celestial/collision/PlanetMagmaDeformer.h"
 #include "celestial/collision/PlanetOrbitDesigner.h"
 #include "celestial/collision/RockyPlanetCollision.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "shell/camera/EarthOrCameraRotate.h"
 
@@ -22,6 +24,9 @@ std::vector<Ref<FragmentRealGravity>> FragmentsUnder(const Node& root) {
 bool HasLiveEntry(const std::vector<Ref<FragmentRealGravity>>& list) {
     return std::ranges::any_of(list, [](const auto& fragment) { return fragment.Get() != nullptr; });
 }
+
+/// Of the view's reach: the sideways swing of a drag where its shot begins to bend into an orbit, and where it is one.
+constexpr float sideStart = 0.03f, sideFull = 0.3f;
 
 } // namespace
 
@@ -87,7 +92,11 @@ void PlanetCollisionStageController::HideEarthAndMoon() {
 void PlanetCollisionStageController::SpawnAndFocusPlanet(const PlanetPreset& preset) {
     // A choice made while Yes waits takes the place of what was being confirmed.
     if (orbitDesigner) orbitDesigner->OnNoButton();
-    if (currentPlanetInstance) currentPlanetInstance->Destroy();
+    if (currentPlanetInstance) {
+        // Gone at once: it goes only at the frame's end, and the new planet, placed where it stood, would meet it.
+        currentPlanetInstance->SetActive(false);
+        currentPlanetInstance->Destroy();
+    }
     currentPlanetInstance = nullptr;
 
     const Vector3 direction =
@@ -103,6 +112,8 @@ void PlanetCollisionStageController::SpawnAndFocusPlanet(const PlanetPreset& pre
 
     Node* earthSource = earthCollision;
     NBodyBody* earthBody = earthNBody;
+    const bool proxy = UsesProxyEarth(preset.displayName) && ProxyEarth;
+    ShowEarthAs(proxy);
     if (UsesProxyEarth(preset.displayName)) {
         SetupMagmaTargets();
         if (ProxyEarth) {
@@ -138,13 +149,37 @@ void PlanetCollisionStageController::SpawnAndFocusPlanet(const PlanetPreset& pre
         orbitDesigner->nbody = nbodyController;
         orbitDesigner->centralBody = currentPlanetNBody;
         orbitDesigner->orbitingBody = earthBody;
+        // Out of the tides' reach, which would stretch and dry it before the player pays, and within the view.
+        if (preset.frameRadius > 0) {
+            DragShape& shape = orbitDesigner->shape;
+            if (earthStretch) shape.minRadius = earthStretch->rocheEnterDistance;
+            shape.maxRadius = preset.frameRadius;
+            // A swing as wide on the screen bends the shot as much round every planet.
+            shape.perpStartWorld = sideStart * preset.frameRadius;
+            shape.perpFullWorld = sideFull * preset.frameRadius;
+        }
     }
+    frameRadius = preset.frameRadius;
     UpdateCollisionViewTargetPosition();
     SetupCameraDistanceByScale();
     if (cameraController)
         cameraController->EnterCollisionView();
     else
         Log::Warning("[PlanetCollisionStage] cameraController가 없어서 카메라 모드를 전환할 수 없습니다.");
+}
+
+void PlanetCollisionStageController::ShowEarthAs(bool proxy) {
+    if (earthLook) {
+        SetActive(earthLook, !proxy);
+        // The simulation's start would bring it back beside the proxy.
+        if (nbodyController) std::erase(nbodyController->earth, earthLook);
+        if (nbodyController && !proxy) nbodyController->earth.push_back(earthLook);
+    }
+    if (!ProxyEarth) return;
+    if (auto* look = ProxyEarth->Get<MeshRenderer>()) look->SetEnabled(proxy);
+    // Where the collision Earth stands, as the planet was placed from there.
+    ProxyEarth->SetLocalPosition({});
+    if (auto* body = ProxyEarth->Get<NBodyBody>()) body->position = ProxyEarth->Position();
 }
 
 void PlanetCollisionStageController::SetupMagmaTargets() {
@@ -171,15 +206,18 @@ void PlanetCollisionStageController::SetupFragmentGravity(Node* planetInstance, 
 void PlanetCollisionStageController::UpdateCollisionViewTargetPosition() {
     if (!collisionViewTarget || !currentPlanetInstance) return;
     const Vector3 planet = currentPlanetInstance->Position();
-    if (!nbodyController || !nbodyController->simulationRunning || !launchedEarth || !currentPlanetNBody)
+    if (!nbodyController || !nbodyController->simulationRunning || !launchedEarth || !currentPlanetNBody) {
+        // A window that changes its shape keeps the stage in view.
+        if (cameraController && frameRadius > 0) cameraController->HoldInCollisionView(frameRadius);
         return collisionViewTarget->SetPosition(planet);
+    }
     // The player paid to watch the Earth stretched and torn, which happens out where its orbit runs: the view holds
-    // the planet and an Earth drawn out to twice its width. One flung away is let go at twice the distance where the
-    // tides begin, or the view would follow it until both were specks. The bodies' radii are their merge radii, nine
-    // tenths of their own.
+    // the planet and an Earth drawn out to twice its width. One that will come back is held out to four times the
+    // distance where the tides begin, and one flung away to twice it, from where the view goes with it; farther, both
+    // would be specks. The bodies' radii are their merge radii, nine tenths of their own.
     const Vector3 toEarth = launchedEarth->node().Position() - planet;
     const float apart = toEarth.Length();
-    const float held = earthStretch ? std::min(apart, 2 * earthStretch->rocheEnterDistance) : apart;
+    const float held = earthStretch ? std::min(apart, (IsBound() ? 4 : 2) * earthStretch->rocheEnterDistance) : apart;
     collisionViewTarget->SetPosition(apart > 0 ? planet + toEarth * (0.5f * held / apart) : planet);
     const float reach = 0.5f * held + std::max(currentPlanetNBody->radius, 2 * launchedEarth->radius) / 0.9f;
     if (cameraController) cameraController->HoldInCollisionView(reach);
@@ -187,12 +225,54 @@ void PlanetCollisionStageController::UpdateCollisionViewTargetPosition() {
 
 void PlanetCollisionStageController::SetupCameraDistanceByScale() {
     if (!cameraController || !currentPlanetInstance) return;
-    cameraController->SetCollisionViewDistance(CollisionViewDistance(currentPlanetInstance->WorldScale().x));
+    const float byScale = CollisionViewDistance(currentPlanetInstance->WorldScale().x);
+    cameraController->SetCollisionViewDistance(
+        frameRadius > 0 ? std::max(byScale, cameraController->CollisionDistanceToHold(frameRadius)) : byScale);
 }
 
 void PlanetCollisionStageController::LateUpdate() {
-    if (currentPlanetInstance && (!_collisionScript || !_collisionScript->HasCollided()))
-        UpdateCollisionViewTargetPosition();
+    if (flownPast || !currentPlanetInstance || (_collisionScript && _collisionScript->HasCollided())) return;
+    UpdateCollisionViewTargetPosition();
+    if (EarthFliesPast()) {
+        flownPast = true;
+        StartRoutine(WatchTheEarthGo());
+    }
+}
+
+bool PlanetCollisionStageController::IsBound() const {
+    const Vector3 apart = launchedEarth->position - currentPlanetNBody->position;
+    const Vector3 away = launchedEarth->velocity - currentPlanetNBody->velocity;
+    const float pull = nbodyController->G * (launchedEarth->mass + currentPlanetNBody->mass);
+    return away.SqrLength() / 2 <= pull / std::max(apart.Length(), 1e-3f);
+}
+
+bool PlanetCollisionStageController::EarthFliesPast() const {
+    if (!nbodyController || !nbodyController->simulationRunning || !launchedEarth || !currentPlanetNBody ||
+        !earthStretch)
+        return false;
+    const Vector3 apart = launchedEarth->position - currentPlanetNBody->position;
+    const Vector3 away = launchedEarth->velocity - currentPlanetNBody->velocity;
+    return apart.Length() > 2 * earthStretch->rocheEnterDistance && Dot(apart, away) > 0 && !IsBound();
+}
+
+Routine PlanetCollisionStageController::WatchTheEarthGo() {
+    // The view turns from the planet to the Earth on its way, and goes with it a while.
+    for (float watched = 0; watched < flybyWatchSeconds && launchedEarth; watched += Time::delta) {
+        if (collisionViewTarget) {
+            const Vector3 at = collisionViewTarget->Position();
+            const Vector3 earth = launchedEarth->node().Position();
+            collisionViewTarget->SetPosition(Lerp(at, earth, std::min(1.0f, 3 * Time::delta)));
+        }
+        co_await Wait::NextFrame();
+    }
+    BringBackTheEarth();
+}
+
+void PlanetCollisionStageController::BringBackTheEarth() {
+    SetActive(currentPlanetInstance, false);
+    SetActive(EarthPelmora, true);
+    SetActive(Moon, true);
+    if (cameraController) cameraController->ExitCollisionView();
 }
 
 } // namespace pelmora

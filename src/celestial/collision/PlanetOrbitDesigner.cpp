@@ -88,6 +88,7 @@ void PlanetOrbitDesigner::UpdateOrbitDrag(Vector2 screenPos) {
     gestureOrbitBlend = ComputeOrbitBlendByPerp(*hit - orbitCenter, BaseDir(), shape);
     if (gestureOrbitBlend < straightModeMaxBlend) {
         const auto shot = ComputeStraightShotState(*hit, orbitCenter, TotalGM(), BaseDir(), shape);
+        PlaceEarthAt(shot->start);
         DrawStraightPreview(shot->start);
         previewPath.clear();
         lastZoneState = -1;
@@ -96,6 +97,7 @@ void PlanetOrbitDesigner::UpdateOrbitDrag(Vector2 screenPos) {
         return;
     }
     const auto state = ComputeOrbitState(*hit, orbitCenter, TotalGM(), BaseDir(), shape);
+    PlaceEarthAt(state->start);
     DrawOrbitPreview(*state);
     previewed = Preview{*state, orbitCenter, false};
 }
@@ -115,22 +117,20 @@ void PlanetOrbitDesigner::DrawOrbitPreview(const LaunchState& state) {
     orbiting.position = state.start;
     std::tie(central.velocity, orbiting.velocity) =
         SplitVelocity(state.vRel, central.mass, orbiting.mass, central.isLocked, orbiting.isLocked);
-    nbody->PreviewOrbitPath(previewSteps, previewDt, &orbiting, &previewPath);
+    // Seen from the planet, as the view sees it: a light Earth beside a small planet mostly pulls the planet to itself.
+    // The view holds a fifth more than the farthest start, and the line ends before the Earth leaves it.
+    NBodyForecast forecast = nbody->ForecastAsSeenFrom(orbiting, central, previewSteps, 1.1f * shape.maxRadius);
     std::tie(central.position, central.velocity) = saved[0];
     std::tie(orbiting.position, orbiting.velocity) = saved[1];
 
-    if (previewPath.empty())
-        previewPath.push_back(state.start);
-    else
-        previewPath.front() = state.start;
+    previewPath = std::move(forecast.path);
+    previewPath.insert(previewPath.begin(), state.start);
     if (orbitLine) orbitLine->points = previewPath.size() > 1 ? previewPath : std::vector<Vector3>{};
-    ColourByRocheZone();
+    ColourByRocheZone(forecast.meets ? 0 : forecast.closest);
 }
 
-void PlanetOrbitDesigner::ColourByRocheZone() {
+void PlanetOrbitDesigner::ColourByRocheZone(float closest) {
     if (!stage || !stage->earthStretch) return;
-    float closest = infinity;
-    for (const Vector3 point : previewPath) closest = std::min(closest, Distance(point, orbitCenter));
     const EarthTidalStretch& stretch = *stage->earthStretch;
 
     const auto message = [](std::string_view key, const std::string& open) -> std::string {

@@ -28,9 +28,10 @@ public:
     Ref<Camera> mainCam; ///< The main camera while unset.
     Ref<LineRenderer> orbitLine;
     DragShape shape;
-    int previewSteps = 600;
-    float previewDt = 0.05f;
-    std::vector<Vector3> previewPath;
+    /// The forecast's longest reach, in steps of the integrator's own: a minute of play at its usual pace, in which
+    /// every orbit that the screen holds has met the planet, gone round it or left.
+    int previewSteps = 3000;
+    std::vector<Vector3> previewPath; ///< As seen from the planet, which the view follows until the bodies meet.
     LayerMask planetHitMask = Layers::all;
     bool aiming = false;
     OrbitPlane orbitPlane;
@@ -77,7 +78,9 @@ private:
     void SetBaseDirToward(Vector3 point, float leastOffset);
     void DrawStraightPreview(Vector3 startPos);
     void DrawOrbitPreview(const LaunchState& state);
-    void ColourByRocheZone();
+    void ColourByRocheZone(float closest);
+    /// Puts the Earth where the drag starts it, to be seen there before it is launched.
+    void PlaceEarthAt(Vector3 start);
     void ExecuteFinalOrbit();
     void SetProxyEarthVisual(bool visible);
     std::string ResolvePlanetIdFromCentralBody() const;

@@ -64,6 +64,12 @@ void PlanetOrbitDesigner::OnYesButton() {
     lastZoneState = -1;
 }
 
+void PlanetOrbitDesigner::PlaceEarthAt(Vector3 start) {
+    orbitingBody->position = start;
+    orbitingBody->ApplyToTransform();
+    ArriveWithoutSweeping(orbitingBody->node());
+}
+
 void PlanetOrbitDesigner::SetProxyEarthVisual(bool visible) {
     if (auto* renderer = ProxyEarth ? ProxyEarth->Get<MeshRenderer>() : nullptr) renderer->SetEnabled(visible);
 }
@@ -85,10 +91,9 @@ void PlanetOrbitDesigner::ExecuteFinalOrbit() {
     orbiting.position = launch.state.start;
     std::tie(central.velocity, orbiting.velocity) =
         SplitVelocity(launch.state.vRel, central.mass, orbiting.mass, central.isLocked, orbiting.isLocked);
-    for (NBodyBody* body : {&central, &orbiting}) {
-        body->ApplyToTransform();
-        ArriveWithoutSweeping(body->node());
-    }
+    central.ApplyToTransform();
+    ArriveWithoutSweeping(central.node());
+    PlaceEarthAt(launch.state.start);
     ClearLine();
     if (collision) {
         const std::string planetId = ResolvePlanetIdFromCentralBody();

@@ -146,10 +146,17 @@ void EarthOrCameraRotate::EnterCollisionView() {
 }
 
 void EarthOrCameraRotate::SetCollisionViewDistance(float targetDistance) {
+    if (!inCollisionView && !earthZoom) earthZoom = Vector3{distance, distMin, distMax};
     collisionStartDistance = std::max(10.0f, targetDistance);
     distMin = 0.4f * collisionStartDistance;
     distMax = 2 * collisionStartDistance;
     if (inCollisionView) distance = collisionStartDistance;
+}
+
+float EarthOrCameraRotate::CollisionDistanceToHold(float reach) {
+    FindRayCam();
+    return DistanceToHold(reach, collisionStartPitch, rayCam ? rayCam->fieldOfView : 40,
+                          Screen::Size().x / std::max(1.0f, Screen::Size().y));
 }
 
 void EarthOrCameraRotate::HoldInCollisionView(float reach) {
@@ -172,6 +179,12 @@ void EarthOrCameraRotate::HoldInCollisionView(float reach) {
 void EarthOrCameraRotate::ExitCollisionView() {
     if (!vcam || !mainOrbitTarget) return;
     inCollisionView = false;
+    heldOut = false;
+    if (earthZoom) {
+        distMin = earthZoom->y;
+        distMax = earthZoom->z;
+        distance = std::exchange(earthZoom, std::nullopt)->x;
+    }
     TurnAbout(*mainOrbitTarget, 20, distance);
 }
 

@@ -67,6 +67,7 @@ public:
     bool IsTracking(const Node& body) const { return IsTracking() && tracked == &body; }
 
     void EnterCollisionView();
+    /// The collision view's distance and zoom limits; the Earth's own come back when the view leaves it.
     void SetCollisionViewDistance(float targetDistance);
     void ExitCollisionView();
     bool InCollisionView() const { return inCollisionView; }
@@ -74,6 +75,8 @@ public:
     /// view stands back as far as that takes, and comes back in as the reach shrinks, and the zoom reaches out at least
     /// so far. Outside the view, nothing.
     void HoldInCollisionView(float reach);
+    /// How far the collision view stands back, at its starting pitch and the window's shape, to hold `reach`.
+    float CollisionDistanceToHold(float reach);
 
     /// Turns the view until it looks down on this direction from the orbit centre, or from `tilt` degrees south of
     /// it, or until the player turns it. The view aims at the orbit centre again.
@@ -123,6 +126,7 @@ private:
     Vector3 landingAim; ///< From the orbit centre, what the view aims at once a tracked body has landed.
     bool inCollisionView = false;
     bool heldOut = false; ///< The collision view stands farther back than the player put it, to hold the bodies.
+    std::optional<Vector3> earthZoom; ///< The distance and its limits that the collision view took over.
     float distanceBeforeHold = 0;
     float heldDistance = 0; ///< Where the hold left the view; any other distance is the player's.
     bool draggingEarth = false;

@@ -240,6 +240,17 @@ Template Planet(const PlanetLook& look) {
             }};
 }
 
+LineRenderer& AddForecastLine(Node& node) {
+    auto& line = node.Add<LineRenderer>();
+    line.startWidth = line.endWidth = 9;
+    line.minPixelWidth = 3.5f; // Seen from afar round the giants.
+    // Over the planets, and the Sun's glare among them, which would hide a path behind its limb and its head-on line.
+    line.material = Material::Transparent("line", Blend::Alpha);
+    line.material->depthTest = false;
+    line.material->queue = RenderQueue::effects + 500; // After every glow.
+    return line;
+}
+
 CollisionEarth AddCollisionEarth(Node& stage) {
     Node& earth = stage.CreateChild("Earth_Collision");
     constexpr float scale = 36;

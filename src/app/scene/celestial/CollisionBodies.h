@@ -1,6 +1,7 @@
 #pragma once
 
 #include "celestial/collision/PlanetCollisionStageController.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 
 // The bodies of the collision stage. A body's node is scaled to its "world scale", and everything drawn under it is
@@ -45,5 +46,8 @@ struct CollisionEarth {
 };
 
 CollisionEarth AddCollisionEarth(Node& stage);
+
+/// The orbit designer's forecast line, which reads over the planets and the Sun.
+LineRenderer& AddForecastLine(Node& node);
 
 } // namespace pelmora::collision

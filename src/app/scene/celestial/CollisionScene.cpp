@@ -20,29 +20,37 @@ using Preset = PlanetCollisionStageController::PlanetPreset;
 /// Roche distances keep the warning for the bodies that really tear the Earth.
 struct PlanetEntry {
     collision::PlanetLook look;
-    float distance;
     float rocheEnter, rocheFull, stretch;
 };
 
+/// The Earth's radius on the stage.
+constexpr float earthRadius = 36 * collision::unitRadius;
+
+/// How far round a planet the stage holds in view. A drag starts the Earth outside the tides, so the ring beyond them
+/// is where it starts: three fifths of their reach again, and two Earths more, give room to start a wide miss beside a
+/// graze, a tear and a head-on shot, and the Earth whole in view at the ring's edge.
+float FrameRadius(const PlanetEntry& entry) {
+    return 1.6f * entry.rocheEnter + 2 * earthRadius;
+}
+
 const std::vector<PlanetEntry>& Planets() {
     static const std::vector<PlanetEntry> planets{
-        {{"Mercury", "mercury", 17, 5.5f, Kind::Rocky}, 2200, 260, 140, 1.2f},
-        {{"Venus", "venus", 34, 81.5f, Kind::Rocky}, 2600, 420, 220, 1.3f},
-        {{"Earth", "earth_small", 36, 100, Kind::Rocky}, 2800, 460, 240, 1.3f},
-        {{"Mars", "mars", 29, 10.7f, Kind::Rocky}, 2400, 340, 180, 1.25f},
+        {{"Mercury", "mercury", 17, 5.5f, Kind::Rocky}, 260, 140, 1.2f},
+        {{"Venus", "venus", 34, 81.5f, Kind::Rocky}, 420, 220, 1.3f},
+        {{"Earth", "earth_small", 36, 100, Kind::Rocky}, 460, 240, 1.3f},
+        {{"Mars", "mars", 29, 10.7f, Kind::Rocky}, 340, 180, 1.25f},
         // Turned to show its Great Red Spot, as the ad card does, and the spot red again.
         {{"Jupiter", "jupiter", 248, 31780, Kind::Giant, false, collision::jupiterRedSpotU, collision::jupiterRedSpot,
           collision::jupiterRedSpotColour},
-         6000,
          2600,
          1150,
          1.8f},
-        {{"Saturn", "saturn", 210, 9516, Kind::Giant, true}, 5600, 2300, 1000, 1.7f},
-        {{"Uranus", "uranus", 100, 1454, Kind::Giant}, 4200, 1300, 600, 1.5f},
-        {{"Neptune", "neptune", 97, 1715, Kind::Giant}, 4200, 1300, 600, 1.5f},
-        {{"Pluto", "pluto", 14, 0.22f, Kind::Rocky}, 2000, 200, 110, 1.1f},
+        {{"Saturn", "saturn", 210, 9516, Kind::Giant, true}, 2300, 1000, 1.7f},
+        {{"Uranus", "uranus", 100, 1454, Kind::Giant}, 1300, 600, 1.5f},
+        {{"Neptune", "neptune", 97, 1715, Kind::Giant}, 1300, 600, 1.5f},
+        {{"Pluto", "pluto", 14, 0.22f, Kind::Rocky}, 200, 110, 1.1f},
         // Not the true 33 million: the Earth would fall in before anyone saw it move.
-        {{"Sun", "", 700, 1'000'000, Kind::Star}, 9000, 4800, 2300, 1.9f}};
+        {{"Sun", "", 700, 1'000'000, Kind::Star}, 4800, 2300, 1.9f}};
     return planets;
 }
 
@@ -53,7 +61,9 @@ std::vector<Preset> MakePresets() {
         preset.id = PlanetIdFromName(entry.look.name);
         preset.displayName = entry.look.name;
         preset.planetTemplate = collision::Planet(entry.look);
-        preset.startDistanceFromEarth = entry.distance;
+        preset.frameRadius = FrameRadius(entry);
+        // Halfway across the ring where a drag starts it: in view, and outside the tides.
+        preset.startDistanceFromEarth = (entry.rocheEnter + preset.frameRadius) / 2;
         preset.useCustomRoche = true;
         preset.rocheEnterDistance = entry.rocheEnter;
         preset.rocheMaxStretchDistance = entry.rocheFull;
@@ -69,12 +79,9 @@ PlanetOrbitDesigner& AddDesigner(Node& stage, const MainScene& scene) {
     designer.mainCam = scene.camera->Get<Camera>();
     designer.planetSpin = scene.earth->Get<PlanetSpinBySimDay>();
     designer.planetHitMask = Layers::Mask(collision::PlanetLayer());
-    designer.shape.maxRadius = 4000; // As far as a drag on the screen reaches from the largest planet.
-    designer.shape.speedScale = 1.4f; // A drag of about 1000 units then gives a near-circular orbit.
-    auto& line = node.Add<LineRenderer>();
-    line.startWidth = line.endWidth = 9;
-    line.minPixelWidth = 2.5f;
-    designer.orbitLine = line;
+    // Each planet sets the ring where a drag starts the Earth. Straight out across it, the speed runs from two fifths
+    // of a circular orbit's, which falls in, to half as much again, which flies off; a circle lies halfway.
+    designer.orbitLine = collision::AddForecastLine(node);
     designer.ShopPanel = scene.canvas->Find("ShopPanel");
     node.SetActive(false); // Until a planet is chosen.
     return designer;
@@ -98,6 +105,7 @@ void BuildCollision(MainScene& scene) {
     stage.earthNBody = earth.node.Get<NBodyBody>();
     stage.earthStretch = earth.node.Get<EarthTidalStretch>();
     stage.ProxyEarth = earth.proxy;
+    stage.earthLook = earth.node.Find("Visual");
     stage.nbodyController = nbody;
     nbody.earth = {earth.node.Find("Visual")};
     stage.planetPresets = MakePresets();
