@@ -13,7 +13,9 @@ void main() {
     float along = v_Uv.x * 60.0 + v_Extra.x;
     vec4 grain = Noise(vec2(along * 0.11 + u_Time * 0.02, v_Extra.y * 0.37));
     float rays = 0.35 + 0.65 * smoothstep(0.35, 0.75, grain.r) + 0.3 * (grain.g - 0.5);
-    float height = v_Uv.y;
+    // Drawn along the curtain's top, the height may come out a hair above it, and a power of what is left below the
+    // top would then be no number: a black speck over the ground.
+    float height = saturate(v_Uv.y);
     float profile = smoothstep(0.0, 0.08, height) * pow(1.0 - height, 1.6);
     // From afar, rays and folds finer than a pixel would break the curtain into dots: it glows evenly instead.
     rays = mix(rays, 0.62, smoothstep(0.25, 0.8, fwidth(along * 0.11)));

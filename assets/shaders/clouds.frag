@@ -10,6 +10,7 @@ uniform vec4 _Color;
 uniform float _Thinning;
 uniform float _QOR_DetailTiling;
 uniform float _VantorWindTime;
+uniform sampler2D _LavaMask; // The ground's, by the same map: black while nothing flows.
 
 in vec3 v_WorldPosition;
 in vec3 v_LocalPosition;
@@ -43,7 +44,7 @@ void main() {
     float facing = saturate(dot(up, normalize(u_CameraPosition - v_WorldPosition)));
     float opacity = CloudOpacity(cover, _Thinning);
     opacity += opacity * (1.0 - opacity) * (1.0 - facing) * 0.8;
-    opacity *= _Color.a * smoothstep(0.03, 0.2, facing);
+    opacity *= _Color.a * smoothstep(0.03, 0.2, facing) * OverLava(textureLod(_LavaMask, v_Uv, 0.0).r);
 
     float sunHeight = dot(up, u_SunDirection);
     float lit = saturate(0.86 * sunHeight + 0.11) * (0.55 + 0.65 * cover * cover);

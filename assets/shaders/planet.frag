@@ -37,7 +37,11 @@ Surface Land(Place place, vec2 uv, float overlay) {
 float CloudShade(Place place, float sunHeight) {
     vec2 sunward = SunwardUv(place.east, place.north, length(place.direction.xz));
     float cover = texture(_CloudMap, v_Uv + _CloudShadow.xy + sunward * 0.006 / max(sunHeight, 0.3)).r;
-    return 1.0 - 0.7 * _CloudShadow.w * CloudOpacity(cover, _CloudShadow.z);
+    float opacity = CloudOpacity(cover, _CloudShadow.z);
+#ifdef DISTURBED
+    opacity *= OverLava(textureLod(_LavaMask, v_Uv, 0.0).r); // No cloud is left over the lava to cast a shadow.
+#endif
+    return 1.0 - 0.7 * _CloudShadow.w * opacity;
 }
 
 vec3 CityLights(Place place, vec2 uv, float sunHeight) {

@@ -45,5 +45,33 @@ TEST_F(BlackHoleSceneTest, NeitherTheAirNorTheCloudsAreDrawnFromUnderTheCrustAsT
     EXPECT_GE(leastClouds, MainScene::earthRadius);
 }
 
+// The air and the clouds are seen to go over a second or two as the pull takes hold, fading all the while, and are
+// then hidden.
+TEST_F(BlackHoleSceneTest, TheAirAndTheCloudsFadeOverASecondOrTwo) {
+    const Node& earth = *Ref(World::FindNode("Earth"));
+    const auto& air = *earth.At("Atmosphere").Get<AtmosphereShell>();
+    const auto& clouds = *earth.At("Clouds").Get<CloudSphere>();
+    float airSeconds = 0, cloudSeconds = 0, lastAir = air.brightness, lastClouds = clouds.opacity;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        RunFrames();
+        if (air.node().IsActiveInHierarchy() && air.brightness > 0) {
+            airSeconds += frameSeconds;
+            EXPECT_LE(air.brightness, lastAir) << "at frame " << frame;
+            lastAir = air.brightness;
+        }
+        if (clouds.node().IsActiveInHierarchy() && clouds.IsEnabled() && clouds.opacity > 0) {
+            cloudSeconds += frameSeconds;
+            EXPECT_LE(clouds.opacity, lastClouds) << "at frame " << frame;
+            lastClouds = clouds.opacity;
+        }
+    }
+    for (const float seconds : {airSeconds, cloudSeconds}) {
+        EXPECT_GE(seconds, 1);
+        EXPECT_LE(seconds, 2.5f);
+    }
+    EXPECT_FALSE(air.node().IsActiveInHierarchy());
+    EXPECT_FALSE(clouds.node().IsActiveInHierarchy());
+}
+
 } // namespace
 } // namespace pelmora

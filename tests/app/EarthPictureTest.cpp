@@ -4,6 +4,7 @@
 #include "core/clock/SimTimeController.h"
 #include "core/environment/GameConfig.h"
 #include "core/planet/PlanetSpinBySimDay.h"
+#include "core/planet/QorPlanet.h"
 #include "core/population/PopulationSimulatorConfigDriven.h"
 #include "core/water/PlanetWaterWave.h"
 #include "engine/render/Lighting.h"
@@ -112,6 +113,24 @@ TEST_F(EarthPictureTest, HeatMeltsTheIceThenBoilsTheSeaThenMeltsTheRock) {
     EXPECT_THAT(Look(atlantic, Hour::Midnight), Not(IsGlowing()));
     LiveAt(2600);
     EXPECT_THAT(Look(atlantic, Hour::Midnight), IsGlowing());
+}
+
+// Under an overcast sky, fresh lava burns off the cloud over it, and the cloud's shadow with it.
+TEST_F(EarthPictureTest, NoCloudHangsOverLava) {
+    auto& clouds = Built<CloudSphere>();
+    clouds.SetEnabled(true);
+    const TexturePtr overcast = Texture::Create(1, 1, PixelFormat::R8), lava = Texture::Create(1, 1, PixelFormat::R8);
+    overcast->SetPixel(0, 0, Color::white);
+    clouds.material->Set("_MainTex", overcast);
+    for (const MaterialPtr& material : {clouds.material, Built<QorPlanet>().material}) material->Set("_LavaMask", lava);
+    RunFrames();
+    const Color cloudy = Look(congo);
+    EXPECT_GT(std::min({cloudy.r, cloudy.g, cloudy.b}), 0.7f) << "white cloud";
+
+    lava->SetPixel(0, 0, Color::white);
+    lava->painted = true;
+    RunFrames();
+    EXPECT_THAT(Look(congo), IsGlowing());
 }
 
 TEST_F(EarthPictureTest, TheSmallestAndTheLargestWaveBothShow) {

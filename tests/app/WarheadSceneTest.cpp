@@ -1,6 +1,8 @@
 #include "MainSceneTest.h"
+#include "core/planet/QorPlanet.h"
 #include "engine/input/Screen.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/space/CloudSphere.h"
 #include "engine/ui/UiRect.h"
 #include "impacts/launch/MeteorSpawnController.h"
 #include "impacts/nuclear/NuclearCloudVisual.h"
@@ -117,6 +119,13 @@ TEST_F(WarheadSceneTest, AWarsCloudsStaySmall) {
     const std::vector<CloudSight> clouds = Clouds();
     ASSERT_GT(clouds.size(), 3);
     for (const CloudSight& cloud : clouds) EXPECT_LT(cloud.box.Height(), 0.1f * Screen::Size().y);
+}
+
+// The clouds read the ground's lava, so that none hangs white over molten rock.
+TEST_F(WarheadSceneTest, TheCloudsAndTheGroundShareOneLavaMask) {
+    const TexturePtr lava = Built<QorPlanet>().material->GetTexture("_LavaMask");
+    ASSERT_TRUE(lava);
+    EXPECT_EQ(Built<CloudSphere>().material->GetTexture("_LavaMask"), lava);
 }
 
 } // namespace

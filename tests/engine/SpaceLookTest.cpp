@@ -1,5 +1,6 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
 #include "engine/space/AtmosphereShell.h"
 #include "engine/space/Aurora.h"
 #include "engine/space/LightningSpawner.h"
@@ -145,6 +146,31 @@ TEST_F(SpaceLookTest, TheAuroraSeenFromAboveIsABandOfLight) {
         widest = std::max(widest, lit);
     }
     EXPECT_GE(widest, 4);
+}
+
+// Where the curtains' tops are drawn, the height that reaches the shader may lie a hair above the top. A power of what
+// is left above it would then be no number, which blends into the picture as a black speck over the ground.
+TEST_F(SpaceLookTest, TheAuroraLeavesNoSpeckOnTheGroundBelowIt) {
+    const MaterialPtr white = Material::Opaque("unlit");
+    AddMesh(planet, shapes::Sphere(48, 24), white);
+    auto& aurora = planet.Add<Aurora>();
+    aurora.SetPathCount(12);
+    camera.fieldOfView = 14;
+    int specks = 0;
+    for (int turn = 0; turn < 24; ++turn) {
+        planet.SetRotation(Quaternion::AngleAxis(15.0f * static_cast<float>(turn), Vector3::up) *
+                           Quaternion::AngleAxis(50, Vector3::right));
+        Draw();
+        for (int row = 0; row < side; ++row)
+            for (int column = 0; column < side; ++column) {
+                const Vector2 point{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f};
+                // Well inside the ball's disc, where only its white ground and the curtains' glow are seen.
+                if (Distance(point, Vector2{side / 2.0f, side / 2.0f}) < 0.3f * side &&
+                    Luminance(PixelAt(point)) < 0.5f)
+                    ++specks;
+            }
+    }
+    EXPECT_EQ(specks, 0);
 }
 
 } // namespace

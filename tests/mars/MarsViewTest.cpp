@@ -75,6 +75,7 @@ TEST_F(MarsViewTest, AnImpactAtThePoleWaitsForItsGroundThenLandsAndAResetUndoesI
     EXPECT_EQ(rig.distance, 2000);
     const TexturePtr mask = Surface().GetTexture("_ImpactMask");
     EXPECT_GT(mask->Pixel(100, 0).g, 0.9f);
+    EXPECT_GT(Surface().GetVector("_Melt").w, 0) << "the newest crater throws its rays";
 
     // The ground is built again over frames, and the cratered one stays shown until the new one is whole.
     Routine reset = view.ResetView();
@@ -86,6 +87,7 @@ TEST_F(MarsViewTest, AnImpactAtThePoleWaitsForItsGroundThenLandsAndAResetUndoesI
     EXPECT_GE(frames, 2);
     EXPECT_NEAR(view.SurfaceRadius(-Vector3::up), 1, 1e-5f);
     EXPECT_EQ(mask->Pixel(100, 0), Color::clear);
+    EXPECT_EQ(Surface().GetVector("_Melt"), Vector4{}) << "no crater is left to throw rays";
     EXPECT_FALSE(view.ImpactVisuals().HasBlast());
 }
 

@@ -19,6 +19,12 @@ vec2 SunwardUv(vec3 east, vec3 north, float cosLatitude) {
     return vec2(dot(east, u_SunDirection) / (2.0 * PI * max(cosLatitude, 0.15)), dot(north, u_SunDirection) / PI);
 }
 
+// What is left of a cloud over ground that the lava mask holds that hot: fresh lava burns the cover off, and it comes
+// back as the lava crusts over and cools.
+float OverLava(float lava) {
+    return 1.0 - smoothstep(0.02, 0.12, lava);
+}
+
 // How much of the sky a reading of the cloud map hides.
 float CloudOpacity(float cover, float thinning) {
     float left = saturate((cover - 0.02 - thinning) * 1.05);

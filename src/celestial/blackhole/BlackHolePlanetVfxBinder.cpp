@@ -76,7 +76,10 @@ void BlackHolePlanetVfxBinder::NotifyBlackHoleCanceledOrReset() {
         atmosphere->brightness = saved.atmosphereBrightness;
         atmosphere->innerMeshRadius = saved.atmosphereRadius;
     }
-    if (cloudSphere) cloudSphere->radius = saved.cloudRadius;
+    if (cloudSphere) {
+        cloudSphere->radius = saved.cloudRadius;
+        cloudSphere->opacity = 1;
+    }
     if (prominence) prominence->brightness = saved.prominenceNow = saved.prominenceBrightness;
 }
 
@@ -91,15 +94,19 @@ void BlackHolePlanetVfxBinder::LateUpdate() {
         spinBySimDay->degreesPerSimDay = 0;
         SetActive(lightning, false);
     }
+    const bool hideShells = active && (sinkAirAndClouds || f >= 1);
     if (atmosphere) {
         atmosphere->brightness = saved.atmosphereBrightness * (1 - f);
-        atmosphere->innerMeshRadius = saved.atmosphereRadius * (1 - 2 * f);
-        if (active) SetActive(Atmo, false);
+        if (sinkAirAndClouds) atmosphere->innerMeshRadius = saved.atmosphereRadius * (1 - 2 * f);
+        if (hideShells) SetActive(Atmo, false);
     }
     if (active) SetActive(Aurora, false);
     if (cloudSphere) {
-        cloudSphere->radius = saved.cloudRadius * (1 - f);
-        if (active) {
+        if (sinkAirAndClouds)
+            cloudSphere->radius = saved.cloudRadius * (1 - f);
+        else
+            cloudSphere->opacity = 1 - f;
+        if (hideShells) {
             SetActive(Cloud, false);
             SetActive(Lightning, false);
         }

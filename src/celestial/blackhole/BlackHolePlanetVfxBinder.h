@@ -12,7 +12,7 @@ class QorPlanet;
 class SolarProminence;
 
 /// Sits on the Earth and fades what surrounds the planet while a black hole takes it: the spin stops, the air and the
-/// clouds fade and shrink and their objects hide, the swirl eases with the distance, and the black hole's prominence
+/// clouds fade, and shrink, and their objects hide, the swirl eases with the distance, and the black hole's prominence
 /// flares as the planet's marker nears it. What the pull presses into the disk is drawn as torn rock.
 class BlackHolePlanetVfxBinder : public Component {
 public:
@@ -31,6 +31,9 @@ public:
     /// World units. The crust and the core that are pressed into the disk are drawn as torn rock on its scale.
     float diskInnerRadius = 330;
     Ref<Node> Aurora, Atmo, Cloud, Lightning; ///< Hidden while a black hole is active.
+    /// Else the air and the clouds fade where they stand instead of sinking into the planet, and `Atmo`, `Cloud` and
+    /// `Lightning` hide once they have faded.
+    bool sinkAirAndClouds = true;
 
     /// Switches the torn rock on in the crust's and the core's shaders, which pay for it only while it is on.
     static constexpr std::string_view pressedKeyword = "PRESSED";

@@ -27,6 +27,7 @@ void Ribbon::DrawThrough(std::span<const Vector3> worldPoints, DrawList& list, c
         for (const float v : {0.0f, 1.0f}) {
             mesh.positions.push_back(point + side * (width * (v - 0.5f)));
             mesh.normals.push_back(toEye);
+            mesh.tangents.push_back(Vector4::From(side, 1));
             mesh.uvs.push_back({u, v});
             mesh.colors.push_back(Lerp(startColor, endColor, u));
         }
@@ -34,7 +35,7 @@ void Ribbon::DrawThrough(std::span<const Vector3> worldPoints, DrawList& list, c
         if (i < last) mesh.indices.insert(mesh.indices.end(), {at, at + 1, at + 3, at, at + 3, at + 2});
     }
     mesh.RecalculateBounds();
-    list.Add(mesh, *material, {});
+    list.Add(mesh, *material, {}, &values);
 }
 
 void LineRenderer::Draw(DrawList& list, const Camera& camera) {

@@ -4,7 +4,8 @@
 
 namespace pelmora {
 
-/// A ribbon that faces the camera. To its shader, u runs from the start to the end and v across.
+/// A ribbon that faces the camera. To its shader, u runs from the start to the end and v across, the way that its
+/// tangent points; its normal faces the eye.
 class Ribbon : public Drawable {
 public:
     MaterialPtr material; ///< The plain "line" shader while unset.
@@ -13,6 +14,7 @@ public:
     float minPixelWidth = 1.5f; ///< At 720 lines; keeps a far one from breaking up.
     Color startColor;
     Color endColor;
+    ShaderValues values; ///< For this ribbon alone.
 
 protected:
     void DrawThrough(std::span<const Vector3> worldPoints, DrawList& list, const Camera& camera);

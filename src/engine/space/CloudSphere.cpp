@@ -24,7 +24,7 @@ CloudSphere::CloudSphere() {
 
 void CloudSphere::LateUpdate() {
     const float thinning = Thinning(*material);
-    material->Set("_Color", color.Scaled(brightness));
+    material->Set("_Color", color.Scaled(brightness).WithAlpha(Alpha()));
     material->Set("_Thinning", thinning);
     OnSetProperties(*material);
     if (ground) CastShadows(thinning);
@@ -34,7 +34,7 @@ void CloudSphere::CastShadows(float thinning) const {
     const Vector4 scroll = (values.Has("_MainTex_ST") ? values : *material).GetVector("_MainTex_ST");
     const float turn = ToLatLon(node().LocalRotation().Inverse() * Vector3::right).longitude / 360;
     ground->Set("_CloudMap", material->GetTexture("_MainTex"));
-    ground->Set("_CloudShadow", Vector4{scroll.z + turn, scroll.w, thinning, IsVisible() ? color.a : 0});
+    ground->Set("_CloudShadow", Vector4{scroll.z + turn, scroll.w, thinning, IsVisible() ? Alpha() : 0});
 }
 
 void CloudSphere::OnDisable() {

@@ -10,6 +10,7 @@ class CloudSphere : public MeshRenderer {
 public:
     float radius = 1; ///< In the node's units. Nothing shows at 0 or less.
     Color color; ///< Alpha fades the whole layer.
+    float opacity = 1; ///< Fades the whole layer too, for what fades it while others set the colour.
     float brightness = 1;
     MaterialPtr ground; ///< Is told where the shadows fall.
     /// Late in every frame, for others to add their values.
@@ -36,7 +37,8 @@ public:
 private:
     void LateUpdate() override;
     void OnDisable() override;
-    bool IsVisible() const { return radius > 0 && color.a > 0; }
+    float Alpha() const { return color.a * opacity; }
+    bool IsVisible() const { return radius > 0 && Alpha() > 0; }
     void CastShadows(float thinning) const;
 
     std::vector<Part> parts;

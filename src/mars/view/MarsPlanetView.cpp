@@ -182,6 +182,8 @@ Routine MarsPlanetView::ResetView() {
     ShowNextTerrain();
     masks.Clear();
     meltHeat = 0;
+    // The newest crater's blanket and rays are drawn round the direction that this holds, long after its heat is gone.
+    ground->material->Set("_Melt", Vector4{});
     ShowMarks();
     ground->material->Set("_FrostLoss", Vector4{});
     ground->material->Set("_PolarCO2", 1.0f);

@@ -105,13 +105,16 @@ BlackHolePlanetVfxBinder& PrepareEarth(MainScene& scene, QorPlanet& planet) {
     planet.blackHoleMarker = scene.surface->CreateChild("BlackHoleMarker");
     auto& binder = scene.earth->Add<BlackHolePlanetVfxBinder>();
     binder.diskInnerRadius = diskInnerRadius;
-    // The fades sink the air's ground and the clouds into the crust within the first second. The haze, which finds
-    // its ground at that sunken radius, would then veil the planet in white, and where its coarse shell crossed the
-    // crust the ground would show through the middle of each of its flats, a grid of dark spots over the whole Earth.
-    // The black hole takes them at once instead.
+    // Sunk into the crust, the air's ground would have the haze, which finds its ground at that radius, veil the
+    // planet in white, and where its coarse shell crossed the crust the ground would show through the middle of each
+    // of its flats, a grid of dark spots over the whole Earth. The air and the clouds fade where they stand instead,
+    // and hide once they have faded.
+    binder.sinkAirAndClouds = false;
     binder.Atmo = scene.earth->At("Atmosphere");
     binder.Cloud = scene.earth->At("Clouds");
-    binder.fadeEndStrength = 25; // Some seven seconds, so that the aurora is seen to go.
+    // Some two seconds of the planet's ramp, so that the air, the clouds and the aurora are seen to go as the pull
+    // takes hold.
+    binder.fadeEndStrength = 2.8f;
     // A strong swirl turns the pull near the horizon past a right angle and flings the crust away instead of
     // winding it into the disk.
     binder.swirlMin = 2;

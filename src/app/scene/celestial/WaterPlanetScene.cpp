@@ -22,10 +22,19 @@ namespace {
 /// Forty of them make a ball as large as the Earth, which still starts well clear of it.
 constexpr float templateRadius = 25;
 
+/// Tells the trail where its ball is and how large, so that the stream grows out of the water instead of cutting across
+/// it.
+class TrailLeavesTheBall : public Component {
+    void LateUpdate() override {
+        if (auto* trail = node().Get<TrailRenderer>())
+            trail->values.Set("_Ball", Vector4::From(node().Position(), node().WorldScale().MaxAbs()));
+    }
+};
+
 Template WaterPlanet(std::vector<Ref<PlanetWaterLevelAdapter>> adapters) {
     const MaterialPtr sea = Material::Opaque("water_planet");
     const MeshPtr sphere = shapes::Sphere(64, 32);
-    const MaterialPtr vapour = Material::Transparent("line", Blend::Additive);
+    const MaterialPtr stream = Material::Transparent("water_trail", Blend::Premultiplied);
     return {"WaterPlanet", [=](Node& node) {
                 node.SetLocalScale(Vector3::one * templateRadius);
                 auto& body = node.Add<WaterPlanetBody>();
@@ -35,12 +44,14 @@ Template WaterPlanet(std::vector<Ref<PlanetWaterLevelAdapter>> adapters) {
                 AddMesh(node.CreateChild("Sea"), sphere, sea);
 
                 auto& trail = node.Add<TrailRenderer>();
-                trail.material = vapour;
+                trail.material = stream;
                 trail.time = 1.2f;
                 trail.startWidth = 1.6f * templateRadius;
                 trail.endWidth = 0;
-                trail.startColor = Color{0.35f, 0.7f, 1.6f, 0.8f};
-                trail.endColor = Color{0.1f, 0.3f, 1, 0};
+                // Its shader lights it as water; the alpha thins it out toward the tail.
+                trail.startColor = Color::white.WithAlpha(0.85f);
+                trail.endColor = Color::white.WithAlpha(0);
+                node.Add<TrailLeavesTheBall>();
             }};
 }
 

@@ -3,6 +3,7 @@
 #include "core/water/OceanFoamAnimator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/space/CloudSphere.h"
 #include "impacts/launch/EarthquakeSpawnController.h"
 #include "impacts/look/SurfaceScars.h"
 #include "impacts/pipeline/ImpactFXSpawner.h"
@@ -122,6 +123,9 @@ void BuildImpactMarks(MainScene& scene, ImpactFXSpawner& pipeline, EarthquakeSpa
                       scene.surface->CreateChild("Passing marks")};
     marks.crater->Set("_Reach", ejectaReach);
     for (const MaterialPtr& scar : {marks.crater, marks.crack}) scar->Set("_LavaMask", lava.lavaMask);
+    // White cloud over molten rock would deny the heat below it: the clouds burn off over the lava, and come back as it
+    // cools.
+    scene.earth->At("Clouds").Get<CloudSphere>()->material->Set("_LavaMask", lava.lavaMask);
     marks.foam->Set("_HeightMap", planet.MaterialHeightmap());
 
     pipeline.OnImpact.Bind(&planet, std::bind_front(&Marks::MarkImpact, marks));
