@@ -95,6 +95,21 @@ TEST_F(CollisionBreakupTest, TheEarthIsLostOnceItsSeasAreGoneAndAgainWhenItIsTor
     EXPECT_EQ(told, (std::vector{CollisionOutcome::Tides, CollisionOutcome::Torn})) << "each once";
 }
 
+// The forecast tells a pass that only stretches the Earth from one that boils its seas away: each distance is told as
+// a pass to it then turns out.
+TEST_F(CollisionBreakupTest, ItTellsBeforehandWhichPassesBoilTheSeasAway) {
+    stretch->SetTideSource(tide, 4000, 1000, 1.6f);
+    for (const float distance : {3900.0f, 2000.0f, 1400.0f, 1290.0f, 1100.0f}) {
+        SCOPED_TRACE(distance);
+        planet->SetWaterLevel(0.56f);
+        tide->SetPosition({distance, 0, 0});
+        RunFrames();
+        EXPECT_EQ(stretch->DriesAt(distance), planet->waterLevel <= 0.1f);
+    }
+    EXPECT_FALSE(stretch->DriesAt(2000)) << "two thirds of the way in the seas still stand";
+    EXPECT_TRUE(stretch->DriesAt(1100));
+}
+
 TEST_F(CollisionBreakupTest, AnEarthWithoutSeasIsLostWhenItIsTornAndNotAtABurst) {
     std::vector<CollisionOutcome> told;
     stretch->OnRuined.Bind(stretch.Get(), [&](CollisionOutcome outcome) { told.push_back(outcome); });

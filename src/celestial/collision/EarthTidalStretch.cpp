@@ -62,12 +62,7 @@ void EarthTidalStretch::SetTideSource(Node* source, float enterDist, float maxDi
 void EarthTidalStretch::LateUpdate() {
     if (!earthVisual || !tideSource) return;
     float s = stretch01;
-    if (autoFromDistance) {
-        const float d = Distance(node().Position(), tideSource->Position());
-        s = rocheEnterDistance == rocheMaxStretchDistance
-                ? 0
-                : Clamp01((d - rocheEnterDistance) / (rocheMaxStretchDistance - rocheEnterDistance));
-    }
+    if (autoFromDistance) s = StretchAt(Distance(node().Position(), tideSource->Position()));
     stretch01 = s;
     ApplyStretch(s);
     if (controlWaterLevel) ApplyWaterEvaporation(s);
@@ -97,12 +92,26 @@ void EarthTidalStretch::ApplyStretch(float s) {
     earthVisual->SetLocalScale({across * originalScale.x, across * originalScale.y, along * originalScale.z});
 }
 
+float EarthTidalStretch::StretchAt(float distance) const {
+    if (rocheEnterDistance == rocheMaxStretchDistance) return 0;
+    return Clamp01((distance - rocheEnterDistance) / (rocheMaxStretchDistance - rocheEnterDistance));
+}
+
+float EarthTidalStretch::WaterLevelAt(float s) const {
+    const float e = Clamp01(waterEvapCurve.keys.empty() ? s : waterEvapCurve.Evaluate(s));
+    return originalWaterLevel + (minWaterLevel - originalWaterLevel) * e;
+}
+
+bool EarthTidalStretch::DriesAt(float distance) const {
+    return controlWaterLevel && terrainPlanet && waterLevelInitialized && autoFromDistance &&
+           WaterLevelAt(StretchAt(distance)) <= dryWaterLevel;
+}
+
 void EarthTidalStretch::ApplyWaterEvaporation(float s) {
     if (!terrainPlanet || !waterLevelInitialized) return;
-    const float e = Clamp01(waterEvapCurve.keys.empty() ? s : waterEvapCurve.Evaluate(s));
-    const float level = originalWaterLevel + (minWaterLevel - originalWaterLevel) * e;
+    const float level = WaterLevelAt(s);
     terrainPlanet->SetWaterLevel(level);
-    if (level <= 0.1f && !earthFadeStarted) {
+    if (level <= dryWaterLevel && !earthFadeStarted) {
         earthFadeStarted = true;
         StartRoutine(FadeOutEarth());
         // Torn already, it has no seas left to tell of.

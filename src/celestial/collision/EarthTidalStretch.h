@@ -58,6 +58,8 @@ public:
     bool IsDestroyed() const { return isDestroyed; }
     /// The tides have begun to tear it apart.
     bool IsTorn() const { return velocityInherited; }
+    /// Whether a pass this close to the tides' source boils the seas away, as the stretch on the way in does.
+    bool DriesAt(float distance) const;
 
 private:
     void Awake() override;
@@ -65,6 +67,10 @@ private:
     void TryAutoAssignTideSource();
     void ApplyStretch(float s);
     void ApplyWaterEvaporation(float s);
+    /// 0 where the stretch begins, 1 where it is full.
+    float StretchAt(float distance) const;
+    float WaterLevelAt(float s) const;
+    static constexpr float dryWaterLevel = 0.1f; ///< No sea is left below it.
     void Ruin(CollisionOutcome outcome);
     /// Ends the tidal stretch and shows what lies under the layers.
     void LayBare();

@@ -143,14 +143,17 @@ void PlanetOrbitDesigner::ColourByRocheZone(float closest) {
     if (closest <= stretch.rocheMaxStretchDistance) {
         zone = 2, colour = dangerColor, shown = message("ROCHE_DANGER", "<color=red>");
     } else if (closest <= stretch.rocheEnterDistance) {
-        zone = 1, colour = warningColor, shown = message("ROCHE_WARNING", "<color=#FF9900>");
+        // A pass that only stretches the Earth is told apart from one whose tides boil its seas away and kill everyone.
+        zone = 1, colour = warningColor;
+        shown = message(stretch.DriesAt(closest) ? "ROCHE_BOIL" : "ROCHE_WARNING", "<color=#FF9900>");
     } else if (lastZoneState != 0 && messageRoutine) {
         messageRoutine.Stop();
         HideWarning();
     }
-    if (zone != lastZoneState) {
+    if (zone != lastZoneState || shown != lastShown) {
         if (zone > 0 && !shown.empty()) ShowWarning(shown);
         lastZoneState = zone;
+        lastShown = shown;
     }
     if (orbitLine) orbitLine->startColor = orbitLine->endColor = colour;
 }

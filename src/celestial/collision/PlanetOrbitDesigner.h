@@ -40,6 +40,7 @@ public:
     Ref<Label> rocheWarningText;
     RoutineHandle messageRoutine;
     int lastZoneState = -1; ///< -1 none, 0 safe, 1 warning, 2 danger.
+    std::string lastShown; ///< The Roche message last told, so that a change of words is told too.
     Ref<Node> confirmPopupPanel; ///< With the Yes and No buttons.
     Vector2 lastReleasedScreenPos;
     Ref<Node> ShopPanel;

@@ -62,6 +62,7 @@ void PlanetOrbitDesigner::OnYesButton() {
     ExecuteFinalOrbit();
     SetActive(confirmPopupPanel, false);
     lastZoneState = -1;
+    lastShown.clear();
 }
 
 void PlanetOrbitDesigner::PlaceEarthAt(Vector3 start) {
