@@ -129,9 +129,12 @@ TEST_F(CollisionSceneTest, EveryStageHoldsTheEarthAndTheWholeLineWithRoomForEver
             EXPECT_TRUE(kinds.contains({red.r, red.g, red.b}));
             EXPECT_TRUE(kinds.contains({white.r, white.g, white.b}));
             // A graze that only stretches the Earth, where the tides reach beyond the zone that would catch it and
-            // draw it in: round the small rocky planets, a pass that close is caught.
+            // draw it in. No tides act on the Earth that meets the small rocky planets, so no line promises them.
             const float caught = 3 * (centre.radius + designer.orbitingBody->radius);
-            if (stage->earthStretch->rocheEnterDistance > caught) {
+            const std::string_view id = planet;
+            if (id == "MERCURY" || id == "VENUS" || id == "MARS" || id == "PLUTO") {
+                EXPECT_FALSE(kinds.contains({orange.r, orange.g, orange.b}));
+            } else if (stage->earthStretch->rocheEnterDistance > caught) {
                 EXPECT_TRUE(kinds.contains({orange.r, orange.g, orange.b}));
             }
         }

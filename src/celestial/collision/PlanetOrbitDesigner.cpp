@@ -140,13 +140,19 @@ void PlanetOrbitDesigner::ColourByRocheZone(float closest) {
     int zone = 0;
     Color colour = safeColor;
     std::string shown;
-    if (closest <= stretch.rocheMaxStretchDistance) {
+    // Against the small rocky planets the Earth that flies is the proxy, on which no tides act: its line tells only
+    // whether it meets the planet.
+    const bool tidesAct = orbitingBody && stretch.node().GetInParents<NBodyBody>() == orbitingBody.Get();
+    if (!tidesAct) {
+        if (closest <= 0) zone = 2, colour = dangerColor, shown = message("COLLISION_MEETS", "<color=red>");
+    } else if (closest <= stretch.rocheMaxStretchDistance) {
         zone = 2, colour = dangerColor, shown = message("ROCHE_DANGER", "<color=red>");
     } else if (closest <= stretch.rocheEnterDistance) {
         // A pass that only stretches the Earth is told apart from one whose tides boil its seas away and kill everyone.
         zone = 1, colour = warningColor;
         shown = message(stretch.DriesAt(closest) ? "ROCHE_BOIL" : "ROCHE_WARNING", "<color=#FF9900>");
-    } else if (lastZoneState != 0 && messageRoutine) {
+    }
+    if (zone == 0 && lastZoneState != 0 && messageRoutine) {
         messageRoutine.Stop();
         HideWarning();
     }
